@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace platform {
+class SoundDevice;
+class Trace;
+}  // namespace platform
+
+// Owns every sound the game can play: 256 slots of whole-in-memory buffers, addressed by
+// handles 0..255; -1 means no sound and every operation on it does nothing.
+class CSoundManager {
+public:
+    static constexpr int kSlotCount = 256;
+
+    CSoundManager();
+    virtual ~CSoundManager();
+    CSoundManager(const CSoundManager&) = delete;
+    CSoundManager& operator=(const CSoundManager&) = delete;
+
+    // Starts the sound device; fails when it cannot start or was already started.
+    bool Initialize(platform::SoundDevice& device, platform::Trace* trace);
+    bool Shutdown();
+
+    int LoadWav(const char* name);
+    bool Free(int handle);
+    bool FreeAll();
+    bool Play(int handle, bool loop);
+    bool Stop(int handle);
+    bool StopAll();
+    bool IsPlaying(int handle);
+    bool IsValid(int handle) const;
+
+private:
+    struct Slot {
+        int buffer = -1;        // the device's buffer id; -1 = empty slot
+        bool looping = false;   // how it was last started
+        std::string name;       // data-relative name, for the trace
+    };
+    bool InRange(int handle) const { return handle >= 0 && handle < slotCount; }
+    void TraceSound(const char* what, const Slot& slot);
+
+    std::array<Slot, kSlotCount> slots;
+    int slotCount = kSlotCount;
+    platform::SoundDevice* device = nullptr;
+    platform::Trace* trace = nullptr;
+};

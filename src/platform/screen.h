@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/geometry.h"
+
+namespace platform {
+
+struct Rgb {
+    uint8_t r = 0;
+    uint8_t g = 0;
+    uint8_t b = 0;
+};
+
+// A child layer above the view (a name label, the name field, a movie): straight-alpha
+// 0xAARRGGBB pixels covering rect, rows top first.
+class Layer {
+public:
+    Rect rect;
+    bool visible = true;
+    std::vector<uint32_t> pixels;  // rect.Width() * rect.Height()
+};
+
+// The 640 x 480 picture the player sees: the view's 8-bit pixels shown through the palette,
+// with the child layers on top. Both backends show it; the headless one saves it as PNG.
+class Screen {
+public:
+    static constexpr int kWidth = 640;
+    static constexpr int kHeight = 480;
+
+    Screen();
+
+    // The palette the view's pixels are shown through from now on.
+    void SetPalette(const Rgb* entries, int count);
+    // Copies area r of an 8-bit picture stored bottom row first (stride bytes a row) to the same
+    // place of the screen.
+    void PresentIndexed(const uint8_t* pixels, int stride, int width, int height, Rect r);
+    void FillBlack();
+
+    Layer* CreateLayer(Rect rect);
+    void DestroyLayer(Layer* layer);
+    // Call after changing a layer's pixels, rectangle or visibility.
+    void LayerChanged(Layer* layer, Rect oldRect);
+
+    // The composed picture, 0x00RRGGBB, rows top first.
+    const uint32_t* Frame() const { return composed_.data(); }
+    // The area changed since the last call, or false when nothing changed.
+    bool TakeChangedArea(Rect* area);
+    bool SavePng(const std::string& path) const;
+
+private:
+    void Recompose(Rect r);
+
+    Rgb palette_[256];
+    std::vector<uint32_t> view_;      // the view's pixels already through the palette
+    std::vector<uint32_t> composed_;  // view_ with the layers on top
+    std::list<std::unique_ptr<Layer>> layers_;  // bottom first
+    Rect changed_;
+};
+
+}  // namespace platform

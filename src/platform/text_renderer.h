@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// One rendered line of text: anti-aliased coverage 0..255, rows top first.
+struct TextBitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> coverage;
+};
+
+// Renders single lines of UTF-8 text in a font family found through fontconfig.
+class TextRenderer {
+public:
+    explicit TextRenderer(std::string family);
+    ~TextRenderer();
+    TextRenderer(const TextRenderer&) = delete;
+    TextRenderer& operator=(const TextRenderer&) = delete;
+
+    // The face the game's labels and boxes use (NanumGothicCoding, Korean-capable).
+    static TextRenderer& Default();
+
+    // False when no font could be opened or the text is empty.
+    bool RenderLine(const std::string& utf8, int pixelHeight, TextBitmap* out);
+    // The path of the font file fontconfig picked, or "" when none.
+    const std::string& FontFile() const { return fontFile_; }
+
+private:
+    struct Fonts;
+    std::string family_;
+    std::string fontFile_;
+    std::unique_ptr<Fonts> fonts_;
+};
+
+}  // namespace platform
