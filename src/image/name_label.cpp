@@ -1,0 +1,85 @@
+#include "image/name_label.h"
+
+#include <algorithm>
+
+#include "app/game_app.h"
+#include "platform/platform.h"
+#include "platform/screen.h"
+#include "platform/text_renderer.h"
+
+namespace {
+constexpr uint32_t kWhite = 0xFFFFFFFFu;
+}  // namespace
+
+platform::Point PlaceLabelText(int boxWidth, int boxHeight, int textWidth, int textHeight,
+                               unsigned format) {
+    platform::Point p;
+    switch (format & 3u) {
+        case kLabelRight: p.x = boxWidth - textWidth; break;
+        case kLabelCenter: p.x = (boxWidth - textWidth) / 2; break;
+        default: p.x = 0; break;
+    }
+    p.y = (boxHeight - textHeight) / 2;  // single line, vertically centred
+    return p;
+}
+
+std::vector<uint32_t> ComposeLabelFace(int width, int height, const platform::TextBitmap* text,
+                                       unsigned format) {
+    width = std::max(0, width);
+    height = std::max(0, height);
+    std::vector<uint32_t> face(static_cast<size_t>(width) * height, kWhite);
+    if (!text || text->width <= 0 || text->height <= 0 ||
+        text->coverage.size() < static_cast<size_t>(text->width) * text->height)
+        return face;
+    platform::Point at = PlaceLabelText(width, height, text->width, text->height, format);
+    for (int ty = 0; ty < text->height; ++ty) {
+        int y = at.y + ty;
+        if (y < 0 || y >= height) continue;
+        for (int tx = 0; tx < text->width; ++tx) {
+            int x = at.x + tx;
+            if (x < 0 || x >= width) continue;
+            // Black text over white: the coverage darkens the pixel.
+            uint32_t v = 255u - text->coverage[static_cast<size_t>(ty) * text->width + tx];
+            face[static_cast<size_t>(y) * width + x] = 0xFF000000u | (v << 16) | (v << 8) | v;
+        }
+    }
+    return face;
+}
+
+CNameLabel::~CNameLabel() { DestroyWindow(); }
+
+int CNameLabel::Create(const std::string& text, const platform::Rect& rect, CVw* parent,
+                       unsigned format, int fontHeight, unsigned id) {
+    CGameApp* app = GameApp();
+    if (!parent || !app) return 0;
+    // The view fills the screen at (0, 0), so its coordinates are the screen's.
+    return CreateOn(app->Platform().screen, text, rect, format, fontHeight, id);
+}
+
+int CNameLabel::CreateOn(platform::Screen& screen, const std::string& text,
+                         const platform::Rect& rect, unsigned format, int fontHeight,
+                         unsigned id) {
+    DestroyWindow();
+    if (rect.Width() < 0 || rect.Height() < 0) return 0;
+    platform::TextBitmap rendered;
+    bool hasText = !text.empty() &&
+                   platform::TextRenderer::Default().RenderLine(text, fontHeight, &rendered);
+    m_textBitmap = ComposeLabelFace(rect.Width(), rect.Height(), hasText ? &rendered : nullptr,
+                                    format);
+    m_pLayer = screen.CreateLayer(rect);  // on top of its siblings
+    if (!m_pLayer) return 0;
+    m_pScreen = &screen;
+    m_rect = rect;
+    m_text = text;
+    m_id = id;
+    m_pLayer->pixels = m_textBitmap;
+    m_pLayer->visible = true;
+    screen.LayerChanged(m_pLayer, rect);
+    return 1;
+}
+
+void CNameLabel::DestroyWindow() {
+    if (m_pLayer && m_pScreen) m_pScreen->DestroyLayer(m_pLayer);
+    m_pLayer = nullptr;
+    m_pScreen = nullptr;
+}
