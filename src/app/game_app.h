@@ -43,6 +43,8 @@ public:
     CScene* SceneFor(uint32_t id);
     // Puts a scene in place of the one an identifier enters (test builds use it).
     void ReplaceScene(uint32_t id, CScene* scene) { m_sceneOverrides[id] = scene; }
+    // The main window tells the application it is gone.
+    void OnMainWindowDestroyed() { m_pMainWnd = nullptr; }
 
     void ApplyVolume();
     void SaveWaveVolume();
@@ -60,7 +62,6 @@ public:
 
     platform::Platform& Platform() { return m_platform; }
     CFrm* MainWindow() { return m_pMainWnd; }
-    const std::string& DiscRoot() const { return m_discRoot; }
 
     // The per-channel wave volume of level v (0x4000 .. 0xD000).
     static uint32_t VolumeForLevel(int level);
@@ -78,7 +79,7 @@ public:
     int m_usersDirty = 0;
     CUserInfo m_users[10];
     int m_currentUser = -1;
-    std::string m_cdDrive;
+    std::string m_cdDrive;  // the disc root (Linux has no drive letters), "" when none
     int m_unlockAll = 0;
 
 private:
@@ -86,7 +87,6 @@ private:
     LaunchOptions m_options;
     CFrm* m_pMainWnd = nullptr;
     platform::SingleInstanceLock* m_instanceLock = nullptr;
-    std::string m_discRoot;
     uint32_t m_waveVolume = 0;  // the game's own master volume, both channels
     std::map<uint32_t, CScene*> m_sceneOverrides;
 };

@@ -1,0 +1,69 @@
+#include "app/frm.h"
+
+#include "app/game_app.h"
+#include "platform/messages.h"
+#include "platform/platform.h"
+#include "platform/trace.h"
+#include "scene/scene_ids.h"
+#include "view/vw.h"
+
+CFrm::~CFrm() {
+    platform::Queue().Forget(this);
+    GameApp()->OnMainWindowDestroyed();
+}
+
+int CFrm::Create() {
+    platform::Queue().SetMainWindow(this);
+    auto* view = new CVw;
+    if (!view->Create(this)) {
+        delete view;
+        return 0;
+    }
+    GameApp()->SetView(view);
+    return 1;
+}
+
+void CFrm::DestroyWindow() {
+    if (m_destroying) return;
+    m_destroying = true;
+    if (CVw* view = GameApp()->m_pView) view->DestroyWindow();
+    WindowProc(platform::WM_DESTROY, 0, 0);
+    WindowProc(platform::WM_NCDESTROY, 0, 0);
+    delete this;
+}
+
+void CFrm::OnActivateApp(int active) {
+    CGameApp* app = GameApp();
+    if (active == app->m_ticking) return;
+    app->m_ticking = active;
+    if (app->m_pView != nullptr) app->m_pView->PauseClock(!active);
+}
+
+intptr_t CFrm::WindowProc(uint32_t msg, uintptr_t wParam, intptr_t lParam) {
+    using namespace platform;
+    CGameApp* app = GameApp();
+    switch (msg) {
+        case WM_COMMAND: {
+            uint32_t id = static_cast<uint32_t>(wParam & 0xFFFF);
+            if (id < kFirstSceneCommand) return 0;
+            if (Trace* trace = app->Platform().trace) {
+                trace->Event("command " + SceneIdName(id) + " " + std::to_string(lParam));
+            }
+            app->OnSceneCommand(id, static_cast<int>(lParam));
+            return 1;
+        }
+        case WM_CLOSE:
+            if (app->m_pScene != nullptr) app->SwitchScene(nullptr, 0);
+            DestroyWindow();
+            return 0;
+        case WM_NCDESTROY:
+            Queue().PostQuit(0);
+            return 0;
+        case WM_ACTIVATEAPP:
+            OnActivateApp(wParam != 0 ? 1 : 0);
+            return 0;
+        default:
+            // System commands, the window manager's close request and the rest: nothing.
+            return 0;
+    }
+}

@@ -1,0 +1,173 @@
+#include "app/game_app.h"
+
+#include "app/data_paths.h"
+#include "app/frm.h"
+#include "app/message_box.h"
+#include "app/string_table.h"
+#include "platform/platform.h"
+#include "platform/system.h"
+#include "platform/trace.h"
+#include "scene/scene.h"
+#include "scene/scene_ids.h"
+#include "view/vw.h"
+
+namespace {
+
+CGameApp* theApp = nullptr;
+
+// The game's own master volume at start, both channels full.
+constexpr uint32_t kFullVolume = 0xFFFFFFFFu;
+
+}  // namespace
+
+CGameApp* GameApp() { return theApp; }
+
+CGameApp::CGameApp(platform::Platform& platform, LaunchOptions options)
+    : m_platform(platform), m_options(options), m_waveVolume(kFullVolume) {
+    theApp = this;
+}
+
+CGameApp::~CGameApp() {
+    if (m_pMainWnd != nullptr) m_pMainWnd->DestroyWindow();
+    delete m_pView;
+    m_pView = nullptr;
+    delete m_instanceLock;
+    if (theApp == this) theApp = nullptr;
+}
+
+int CGameApp::InitInstance() {
+    // A second copy ends at once, before it touches the display, the profile or the sound.
+    m_instanceLock = new platform::SingleInstanceLock;
+    if (!m_instanceLock->Acquire()) return 0;
+
+    m_cdDrive = FindCdDrive();
+
+    m_pMainWnd = new CFrm;
+    if (!m_pMainWnd->Create()) {
+        delete m_pMainWnd;
+        return 0;
+    }
+
+    if (!m_sound.Initialize(m_platform.sound, m_platform.trace)) {
+        ShowMessage(strings::kSoundInitFailed);
+        return 0;
+    }
+
+    // Letter keys reach the game as keys; only a name field turns text input on.
+    m_platform.input.SetTextInput(false);
+
+    LoadProfile();
+    if (m_options.user >= 0 && m_options.user < 10) m_currentUser = m_options.user;
+
+    SaveWaveVolume();
+    ApplyVolume();
+
+    uint32_t first = m_options.firstScene != 0 ? m_options.firstScene : ID_OPENING;
+    platform::Queue().Post(m_pMainWnd, platform::WM_COMMAND, first,
+                           m_options.firstScene != 0 ? m_options.firstSceneParam : 0);
+    return 1;
+}
+
+int CGameApp::Run() {
+    platform::MessageQueue& queue = platform::Queue();
+    if (m_pMainWnd == nullptr) queue.PostQuit(0);
+    for (;;) {
+        // One clock message per idle pass while the clock runs; instead of spinning until a
+        // tick is due, the pump sleeps until then or until an event arrives.
+        while (queue.Empty()) {
+            bool clockOn = m_ticking && m_pView != nullptr && m_pView->IsClockRunning();
+            if (!clockOn) {
+                m_platform.events.WaitForEvents(-1);
+                continue;
+            }
+            double due = m_pView->NextTickDue();
+            if (m_platform.clock.Milliseconds() < due) {
+                m_platform.events.WaitForEvents(due);
+                if (!queue.Empty()) break;
+            }
+            queue.Post(m_pView, platform::WM_TIMER, CVw::kClockTimer, 0);
+        }
+        platform::Message message;
+        queue.Take(&message);
+        if (message.target == nullptr && message.msg == platform::WM_QUIT) break;
+        queue.Dispatch(message);
+    }
+    return ExitInstance();
+}
+
+int CGameApp::ExitInstance() {
+    if (m_instanceLock != nullptr) m_instanceLock->Release();
+    SaveSettings();
+    RestoreWaveVolume();
+    m_sound.Shutdown();
+    return 0;
+}
+
+void CGameApp::SetView(CVw* view) {
+    delete m_pView;
+    m_pView = view;
+}
+
+CScene* CGameApp::SceneFor(uint32_t id) {
+    auto replaced = m_sceneOverrides.find(id);
+    if (replaced != m_sceneOverrides.end()) return replaced->second;
+    // The scenes join this table as they are built; until then their identifiers only show in
+    // the trace.
+    return nullptr;
+}
+
+void CGameApp::SwitchScene(CScene* next, int param) {
+    if (m_pView != nullptr && m_pView->IsWindow()) m_pView->EnableWindow(false);
+    if (m_pScene != nullptr) m_pScene->Leave();
+    m_pScene = next;
+    if (next != nullptr && !next->Enter(param)) {
+        if (m_pMainWnd != nullptr) m_pMainWnd->DestroyWindow();
+        return;
+    }
+    if (m_pView != nullptr && m_pView->IsWindow()) {
+        m_pView->EnableWindow(true);
+        m_pView->SetFocus();
+    }
+}
+
+void CGameApp::OnSceneCommand(uint32_t id, int param) {
+    if (id == ID_QUIT) {
+        if (m_pMainWnd != nullptr) platform::Queue().Send(m_pMainWnd, platform::WM_CLOSE);
+        return;
+    }
+    CScene* scene = SceneFor(id);
+    if (scene == nullptr) return;
+    SwitchScene(scene, param);
+    if (platform::Trace* trace = m_platform.trace) {
+        bool entered = m_pScene == scene && m_pMainWnd != nullptr;
+        trace->Event(std::string(entered ? "scene " : "enter-failed ") + SceneIdName(id) + " " +
+                     std::to_string(param));
+    }
+}
+
+uint32_t CGameApp::VolumeForLevel(int level) {
+    return level == 7 ? 0xD000u : static_cast<uint32_t>(level) * 0x1000u + 0x4000u;
+}
+
+void CGameApp::ApplyVolume() {
+    uint32_t channel = VolumeForLevel(m_volume) & 0xFFFFu;
+    m_waveVolume = (channel << 16) | channel;
+    m_platform.sound.SetMasterVolume(channel / 65535.0);
+}
+
+void CGameApp::SaveWaveVolume() { m_savedWaveVolume = m_waveVolume; }
+
+void CGameApp::RestoreWaveVolume() {
+    m_waveVolume = m_savedWaveVolume;
+    m_platform.sound.SetMasterVolume((m_waveVolume & 0xFFFFu) / 65535.0);
+}
+
+void CGameApp::ShowPointer(int show) { m_platform.input.ShowPointer(show != 0); }
+
+void CGameApp::ReportDataError(int stringId, int closeMain) {
+    if (stringId != 0 && *strings::Load(stringId) != '\0') ShowMessage(stringId);
+    if (m_pView != nullptr) m_pView->StopClock();
+    if (closeMain && m_pMainWnd != nullptr) platform::Queue().Send(m_pMainWnd, platform::WM_CLOSE);
+}
+
+std::string CGameApp::GetCDRoot() const { return m_cdDrive; }

@@ -1,0 +1,68 @@
+#include "platform/backend.h"
+
+#include "platform/headless/headless_backend.h"
+#include "platform/headless/headless_sound_device.h"
+#include "platform/screen.h"
+#include "platform/script.h"
+#include "platform/stop_signals.h"
+#include "platform/trace.h"
+
+namespace platform {
+
+namespace {
+
+// Parts every backend has: the screen, the script being played and the trace.
+struct CommonParts {
+    Screen screen;
+    std::unique_ptr<ScriptPlayer> script;
+    std::unique_ptr<Trace> trace;
+
+    bool Load(const PlatformOptions& options, std::string* error) {
+        if (options.scriptPath.empty()) return true;
+        Script parsed;
+        if (!LoadScript(options.scriptPath, &parsed, error)) return false;
+        script = std::make_unique<ScriptPlayer>(std::move(parsed), screen, options.shotsFolder);
+        return true;
+    }
+
+    bool OpenTrace(const PlatformOptions& options, Clock& clock, std::string* error) {
+        if (options.tracePath.empty()) return true;
+        trace = std::make_unique<Trace>(clock, options.tracePath);
+        if (trace->IsOpen()) return true;
+        *error = "cannot write the trace " + options.tracePath;
+        return false;
+    }
+};
+
+class HeadlessRun : public Backend {
+public:
+    bool Start(const PlatformOptions& options, std::string* error) {
+        if (!parts_.Load(options, error)) return false;
+        backend_ = std::make_unique<HeadlessBackend>(parts_.script.get());
+        sound_ = std::make_unique<HeadlessSoundDevice>(*backend_);
+        if (!parts_.OpenTrace(options, *backend_, error)) return false;
+        services_.reset(new Platform{*backend_, *backend_, *backend_, *sound_, *backend_,
+                                     parts_.screen, parts_.trace.get(), true});
+        return true;
+    }
+
+private:
+    CommonParts parts_;
+    std::unique_ptr<HeadlessBackend> backend_;
+    std::unique_ptr<HeadlessSoundDevice> sound_;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> CreateBackend(const PlatformOptions& options, std::string* error) {
+    InstallStopSignals();
+    if (options.headless) {
+        auto run = std::make_unique<HeadlessRun>();
+        if (!run->Start(options, error)) return nullptr;
+        return run;
+    }
+    *error = "the windowed backend is not available in this build";
+    return nullptr;
+}
+
+}  // namespace platform

@@ -1,0 +1,260 @@
+#include "platform/script.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "platform/message_queue.h"
+#include "platform/messages.h"
+#include "platform/screen.h"
+
+namespace platform {
+
+namespace {
+
+// Down and up of one "key" or "click" are this far apart.
+constexpr uint32_t kTapMs = 20;
+// A script without "end" closes the game this long after its last command.
+constexpr uint32_t kTailMs = 10000;
+
+bool ParseNumber(const std::string& word, long* value) {
+    if (word.empty()) return false;
+    char* end = nullptr;
+    *value = std::strtol(word.c_str(), &end, 10);
+    return *end == '\0';
+}
+
+std::string Trim(const std::string& s) {
+    size_t first = s.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return {};
+    size_t last = s.find_last_not_of(" \t\r");
+    return s.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+int ScriptKeyCode(const std::string& name, bool* extended) {
+    *extended = false;
+    struct Named {
+        const char* name;
+        int code;
+        bool extended;
+    };
+    static const Named kNames[] = {
+        {"Left", VK_LEFT, false},     {"Right", VK_RIGHT, false},   {"Up", VK_UP, false},
+        {"Down", VK_DOWN, false},     {"Return", VK_RETURN, false}, {"Escape", VK_ESCAPE, false},
+        {"Space", VK_SPACE, false},   {"Backspace", VK_BACK, false}, {"Tab", VK_TAB, false},
+        {"LCtrl", VK_CONTROL, false}, {"RCtrl", VK_CONTROL, true},  {"LShift", VK_SHIFT, false},
+        {"RShift", VK_SHIFT, false},  {"LAlt", VK_MENU, false},     {"RAlt", VK_MENU, true},
+    };
+    for (const Named& n : kNames) {
+        if (name == n.name) {
+            *extended = n.extended;
+            return n.code;
+        }
+    }
+    if (name.size() == 1 && ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= '0' && name[0] <= '9'))) {
+        return name[0];
+    }
+    long f = 0;
+    if (name.size() >= 2 && name[0] == 'F' && ParseNumber(name.substr(1), &f) && f >= 1 && f <= 12) {
+        return VK_F1 + static_cast<int>(f) - 1;
+    }
+    return 0;
+}
+
+bool ParseScript(const std::string& text, Script* script, std::string* error) {
+    struct Timed {
+        ScriptCommand command;
+        size_t order;
+    };
+    std::vector<Timed> timed;
+    bool hasEnd = false;
+    std::istringstream lines(text);
+    std::string line;
+    int lineNumber = 0;
+    auto fail = [&](const std::string& why) {
+        *error = "line " + std::to_string(lineNumber) + ": " + why;
+        return false;
+    };
+    auto add = [&](ScriptCommand c) { timed.push_back({std::move(c), timed.size()}); };
+
+    while (std::getline(lines, line)) {
+        ++lineNumber;
+        size_t hash = line.find('#');
+        if (hash != std::string::npos) line.erase(hash);
+        line = Trim(line);
+        if (line.empty()) continue;
+        std::istringstream words(line);
+        std::string verb;
+        words >> verb;
+        if (verb == "answer") {
+            std::string answer;
+            words >> answer;
+            if (answer != "OK" && answer != "Cancel") return fail("answer takes OK or Cancel");
+            script->answers.push_back(answer == "OK");
+            continue;
+        }
+        if (verb == "end") {
+            std::string at;
+            words >> at;
+            long ms = 0;
+            if (!ParseNumber(at, &ms) || ms < 0) return fail("end takes a time in milliseconds");
+            ScriptCommand c;
+            c.at = static_cast<uint32_t>(ms);
+            c.kind = ScriptCommand::Kind::End;
+            add(c);
+            hasEnd = true;
+            continue;
+        }
+        if (verb != "at") return fail("unknown command '" + verb + "'");
+        std::string atWord, what;
+        words >> atWord >> what;
+        long ms = 0;
+        if (!ParseNumber(atWord, &ms) || ms < 0) return fail("'at' needs a time in milliseconds");
+        ScriptCommand c;
+        c.at = static_cast<uint32_t>(ms);
+        using Kind = ScriptCommand::Kind;
+        if (what == "key" || what == "down" || what == "up") {
+            std::string name;
+            words >> name;
+            c.key = ScriptKeyCode(name, &c.extended);
+            if (c.key == 0) return fail("unknown key '" + name + "'");
+            c.kind = what == "up" ? Kind::KeyUp : Kind::KeyDown;
+            add(c);
+            if (what == "key") {
+                c.kind = Kind::KeyUp;
+                c.at += kTapMs;
+                add(c);
+            }
+        } else if (what == "click" || what == "press" || what == "release" || what == "move") {
+            std::string xs, ys;
+            words >> xs >> ys;
+            long x = 0, y = 0;
+            if (!ParseNumber(xs, &x) || !ParseNumber(ys, &y)) return fail(what + " needs X and Y");
+            c.x = static_cast<int>(x);
+            c.y = static_cast<int>(y);
+            c.kind = what == "release" ? Kind::ButtonUp
+                     : what == "move"  ? Kind::Move
+                                       : Kind::ButtonDown;
+            add(c);
+            if (what == "click") {
+                c.kind = Kind::ButtonUp;
+                c.at += kTapMs;
+                add(c);
+            }
+        } else if (what == "text") {
+            std::string rest;
+            std::getline(words, rest);
+            c.kind = Kind::Text;
+            c.text = rest.empty() ? rest : rest.substr(1);
+            add(c);
+        } else if (what == "deactivate" || what == "activate") {
+            c.kind = what == "activate" ? Kind::Activate : Kind::Deactivate;
+            add(c);
+        } else if (what == "shot") {
+            words >> c.text;
+            bool plainName = !c.text.empty() && c.text.find('/') == std::string::npos &&
+                             c.text != "." && c.text != "..";
+            if (!plainName) return fail("shot takes a plain file name");
+            c.kind = Kind::Shot;
+            add(c);
+        } else {
+            return fail("unknown action '" + what + "'");
+        }
+    }
+    std::stable_sort(timed.begin(), timed.end(), [](const Timed& a, const Timed& b) {
+        return a.command.at != b.command.at ? a.command.at < b.command.at : a.order < b.order;
+    });
+    for (Timed& t : timed) script->commands.push_back(std::move(t.command));
+    if (!hasEnd) {
+        ScriptCommand end;
+        end.kind = ScriptCommand::Kind::End;
+        end.at = (script->commands.empty() ? 0 : script->commands.back().at) + kTailMs;
+        script->commands.push_back(end);
+    }
+    return true;
+}
+
+bool LoadScript(const std::string& path, Script* script, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        *error = "cannot read " + path;
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return ParseScript(text.str(), script, error);
+}
+
+ScriptPlayer::ScriptPlayer(Script script, Screen& screen, std::string shotsFolder)
+    : script_(std::move(script)), screen_(screen), shotsFolder_(std::move(shotsFolder)) {}
+
+double ScriptPlayer::NextTime() const {
+    if (next_ >= script_.commands.size()) return std::numeric_limits<double>::infinity();
+    return script_.commands[next_].at;
+}
+
+void ScriptPlayer::RunDue(uint32_t now) {
+    while (next_ < script_.commands.size() && script_.commands[next_].at <= now) {
+        Run(script_.commands[next_++]);
+    }
+}
+
+bool ScriptPlayer::IsKeyDown(int virtualKey) const { return keysDown_.count(virtualKey) != 0; }
+
+bool ScriptPlayer::TakeAnswer(bool* ok) {
+    if (script_.answers.empty()) return false;
+    *ok = script_.answers.front();
+    script_.answers.pop_front();
+    return true;
+}
+
+void ScriptPlayer::Run(const ScriptCommand& c) {
+    MessageQueue& queue = Queue();
+    using Kind = ScriptCommand::Kind;
+    switch (c.kind) {
+        case Kind::KeyDown: {
+            intptr_t flags = (c.extended ? KEY_EXTENDED : 0) | (IsKeyDown(c.key) ? KEY_WAS_DOWN : 0);
+            keysDown_.insert(c.key);
+            queue.Post(queue.InputWindow(), WM_KEYDOWN, c.key, flags);
+            break;
+        }
+        case Kind::KeyUp:
+            keysDown_.erase(c.key);
+            queue.Post(queue.InputWindow(), WM_KEYUP, c.key,
+                       (c.extended ? KEY_EXTENDED : 0) | KEY_WAS_DOWN);
+            break;
+        case Kind::ButtonDown:
+            buttonDown_ = true;
+            queue.Post(queue.InputWindow(), WM_LBUTTONDOWN, 1, MakePointParam(c.x, c.y));
+            break;
+        case Kind::ButtonUp:
+            buttonDown_ = false;
+            queue.Post(queue.InputWindow(), WM_LBUTTONUP, 0, MakePointParam(c.x, c.y));
+            break;
+        case Kind::Move:
+            queue.Post(queue.InputWindow(), WM_MOUSEMOVE, buttonDown_ ? 1 : 0,
+                       MakePointParam(c.x, c.y));
+            break;
+        case Kind::Text:
+            queue.Post(queue.InputWindow(), WM_TEXT_INPUT, 0, 0, c.text);
+            break;
+        case Kind::Deactivate:
+        case Kind::Activate:
+            queue.Post(queue.MainWindow(), WM_ACTIVATEAPP, c.kind == Kind::Activate ? 1 : 0, 0);
+            break;
+        case Kind::Shot:
+            if (!screen_.SavePng(shotsFolder_ + "/" + c.text)) {
+                std::fprintf(stderr, "dodoree: cannot write the shot %s/%s\n", shotsFolder_.c_str(),
+                             c.text.c_str());
+            }
+            break;
+        case Kind::End:
+            queue.Post(queue.MainWindow(), WM_CLOSE, 0, 0);
+            break;
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "image/dib.h"
+#include "image/phased_sprite.h"
+#include "image/sprite_list.h"
+#include "platform/geometry.h"
+
+// Everything the player sees is a scene: it owns a background and its sprites, draws itself into
+// the view's off-screen picture and reacts to the input and ticks the view hands it.
+class CScene {
+public:
+    CScene();
+    virtual ~CScene();
+    CScene(const CScene&) = delete;
+    CScene& operator=(const CScene&) = delete;
+
+    virtual void Draw(const platform::Rect* area);
+    virtual int Enter(int param);
+    virtual int Leave();
+    virtual void OnLButtonDown(int x, int y);
+    virtual void OnLButtonUp(int x, int y);
+    virtual void OnMouseMove(int x, int y, int captured);
+    virtual int OnKeyDown(int key);
+    virtual void OnTick() {}
+    virtual int OnReserved() { return 0; }
+    virtual int OnClick(CSprite* sprite);
+    virtual int OnHover(CSprite* sprite, int over);
+    virtual void OnMciNotify() {}
+    virtual void OnMovieDone() {}
+
+    int LoadBackground(const char* name);
+    CPhasedSprite* AddSprite(const char* name, int enabled, platform::Point position, int columns,
+                             int rows, int phases);
+    void RedrawAll();
+    void Flush();
+    int StartClock(double interval);
+    int StopClock();
+
+    int SetSound(int& handle, const char* name);
+    int PlaySound(int handle);
+    int PlaySoundLoop(int handle);
+    int StopSound(int handle);
+    int IsSoundPlaying(int handle);
+    int IsSoundValid(int handle);
+    int SetBgm(const char* name) { return SetSound(m_sounds[0], name); }
+    int StopBgm() { return StopSound(m_sounds[0]); }
+    int PlayBgmLoop();
+    int PlayBgmOnce();
+
+    static void DiscardKeyMessages();
+
+    CDIB* m_pBackground = nullptr;
+    CSpriteList m_sprites;
+    CSprite* m_pPressed = nullptr;
+    CSprite* m_pHovered = nullptr;
+    int m_sounds[9];  // 0 is the background music; 1..8 are the derived scene's
+
+protected:
+    void DrawBackground(const platform::Rect* area);
+    void DrawSprites(const platform::Rect* area);
+};
+
+// The base of every scene that is not a play scene: each tick steps every sprite one phase on.
+class CMenuScene : public CScene {
+public:
+    void OnTick() override;
+};
