@@ -1,0 +1,136 @@
+#include "platform/sdl/sdl_sound_device.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace platform {
+
+namespace {
+
+constexpr int kDeviceRate = 44100;
+// About 12 ms at 44.1 kHz: a key press must be heard at once.
+constexpr int kDeviceFrames = 512;
+
+// Converts PCM samples of any rate, 8-bit unsigned or 16-bit signed, mono or stereo, into the
+// device's format; nullopt when SDL cannot convert them.
+std::optional<std::vector<uint8_t>> ConvertSamples(const PcmFormat& from, const uint8_t* samples,
+                                                   size_t bytes, uint16_t toFormat, int toChannels,
+                                                   int toRate) {
+    const SDL_AudioFormat fromFormat = from.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
+    SDL_AudioStream* stream =
+        SDL_NewAudioStream(fromFormat, static_cast<Uint8>(from.channels), from.rate, toFormat,
+                           static_cast<Uint8>(toChannels), toRate);
+    if (!stream) return std::nullopt;
+    std::vector<uint8_t> out;
+    const size_t frameBytes = static_cast<size_t>(from.channels) * (from.bitsPerSample / 8);
+    const size_t wholeFrames = bytes - bytes % frameBytes;
+    bool ok = SDL_AudioStreamPut(stream, samples, static_cast<int>(wholeFrames)) == 0 &&
+              SDL_AudioStreamFlush(stream) == 0;
+    if (ok) {
+        out.resize(static_cast<size_t>(SDL_AudioStreamAvailable(stream)));
+        const int got = SDL_AudioStreamGet(stream, out.data(), static_cast<int>(out.size()));
+        ok = got >= 0;
+        if (ok) out.resize(static_cast<size_t>(got));
+    }
+    SDL_FreeAudioStream(stream);
+    if (!ok) return std::nullopt;
+    return out;
+}
+
+}  // namespace
+
+SdlSoundDevice::~SdlSoundDevice() {
+    Close();
+}
+
+bool SdlSoundDevice::Open() {
+    if (open_) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(kDeviceRate, AUDIO_S16SYS, 2, kDeviceFrames) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Uint16 format = 0;
+    Mix_QuerySpec(&deviceRate_, &format, &deviceChannels_);
+    deviceFormat_ = format;
+    Mix_AllocateChannels(kChannels);
+    Mix_Volume(-1, channelVolume_);
+    open_ = true;
+    return true;
+}
+
+void SdlSoundDevice::Close() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    for (int i = 0; i < kChannels; ++i) Release(i);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    open_ = false;
+}
+
+int SdlSoundDevice::CreateBuffer(const PcmFormat& format, const uint8_t* samples, size_t bytes) {
+    if (!open_) return -1;
+    if ((format.channels != 1 && format.channels != 2) ||
+        (format.bitsPerSample != 8 && format.bitsPerSample != 16) || format.rate <= 0 ||
+        bytes > static_cast<size_t>(INT32_MAX)) {
+        return -1;
+    }
+    const auto free = std::find(buffers_.begin(), buffers_.end(), nullptr);
+    if (free == buffers_.end()) return -1;
+
+    auto converted =
+        ConvertSamples(format, samples, bytes, deviceFormat_, deviceChannels_, deviceRate_);
+    if (!converted) return -1;
+    auto buffer = std::make_unique<Buffer>();
+    buffer->samples = std::move(*converted);
+    if (buffer->samples.empty()) {
+        // A sound without samples still gets a buffer: one silent frame, over at once.
+        const size_t frameBytes =
+            static_cast<size_t>(deviceChannels_) * SDL_AUDIO_BITSIZE(deviceFormat_) / 8;
+        buffer->samples.assign(frameBytes, 0);
+    }
+    // The chunk does not copy: it plays straight from buffer->samples.
+    buffer->chunk =
+        Mix_QuickLoad_RAW(buffer->samples.data(), static_cast<Uint32>(buffer->samples.size()));
+    if (!buffer->chunk) return -1;
+    *free = std::move(buffer);
+    return static_cast<int>(free - buffers_.begin());
+}
+
+bool SdlSoundDevice::IsBuffer(int buffer) const {
+    return buffer >= 0 && buffer < kChannels && buffers_[buffer] != nullptr;
+}
+
+void SdlSoundDevice::Release(int buffer) {
+    if (!IsBuffer(buffer)) return;
+    Mix_HaltChannel(buffer);
+    Mix_FreeChunk(buffers_[buffer]->chunk);
+    buffers_[buffer].reset();
+}
+
+void SdlSoundDevice::Play(int buffer, bool looping) {
+    if (!IsBuffer(buffer)) return;
+    Buffer& b = *buffers_[buffer];
+    b.looping = looping;
+    // Playing on a busy channel restarts it from the first sample.
+    Mix_PlayChannel(buffer, b.chunk, looping ? -1 : 0);
+}
+
+void SdlSoundDevice::Stop(int buffer) {
+    if (IsBuffer(buffer)) Mix_HaltChannel(buffer);
+}
+
+bool SdlSoundDevice::IsPlayingOnce(int buffer) {
+    return IsBuffer(buffer) && !buffers_[buffer]->looping && Mix_Playing(buffer) != 0;
+}
+
+void SdlSoundDevice::SetMasterVolume(double gain) {
+    channelVolume_ = static_cast<int>(std::lround(std::clamp(gain, 0.0, 1.0) * MIX_MAX_VOLUME));
+    if (open_) Mix_Volume(-1, channelVolume_);
+}
+
+}  // namespace platform

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "platform/platform.h"
+
+struct Mix_Chunk;
+
+namespace platform {
+
+// Sound through SDL2_mixer: one mixer channel per buffer, samples converted to the device's
+// format when a buffer is made, so starting a sound is only a rewind and a play.
+class SdlSoundDevice : public SoundDevice {
+  public:
+    static constexpr int kChannels = 256;
+
+    SdlSoundDevice() = default;
+    ~SdlSoundDevice() override;
+    SdlSoundDevice(const SdlSoundDevice&) = delete;
+    SdlSoundDevice& operator=(const SdlSoundDevice&) = delete;
+
+    bool Open() override;
+    void Close() override;
+    int CreateBuffer(const PcmFormat& format, const uint8_t* samples, size_t bytes) override;
+    void Release(int buffer) override;
+    void Play(int buffer, bool looping) override;
+    void Stop(int buffer) override;
+    bool IsPlayingOnce(int buffer) override;
+    void SetMasterVolume(double gain) override;
+
+  private:
+    struct Buffer {
+        std::vector<uint8_t> samples;  // in the device's format; the chunk points into it
+        Mix_Chunk* chunk = nullptr;
+        bool looping = false;
+    };
+    bool IsBuffer(int buffer) const;
+
+    // Buffer i plays on mixer channel i.
+    std::array<std::unique_ptr<Buffer>, kChannels> buffers_;
+    bool open_ = false;
+    int channelVolume_ = 128;
+    int deviceRate_ = 0;
+    uint16_t deviceFormat_ = 0;
+    int deviceChannels_ = 0;
+};
+
+}  // namespace platform
