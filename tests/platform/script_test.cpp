@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "platform/messages.h"
+#include "platform/script.h"
+
+namespace {
+
+using namespace platform;
+using Kind = ScriptCommand::Kind;
+
+TEST(Script, TapsExpandToDownAndUpAndCommandsRunInTimeThenFileOrder) {
+    Script s;
+    std::string error;
+    ASSERT_TRUE(ParseScript("# a comment\n"
+                            "at 100 key Left\n"
+                            "at 110 down RCtrl   # right control\n"
+                            "at 100 click 5 6\n"
+                            "answer Cancel\n"
+                            "end 900\n",
+                            &s, &error))
+        << error;
+    ASSERT_EQ(s.commands.size(), 6u);
+    EXPECT_EQ(s.commands[0].kind, Kind::KeyDown);
+    EXPECT_EQ(s.commands[0].key, VK_LEFT);
+    EXPECT_EQ(s.commands[1].kind, Kind::ButtonDown);
+    EXPECT_EQ(s.commands[1].at, 100u);
+    EXPECT_EQ(s.commands[2].kind, Kind::KeyDown);
+    EXPECT_TRUE(s.commands[2].extended);
+    EXPECT_EQ(s.commands[3].kind, Kind::KeyUp);
+    EXPECT_EQ(s.commands[3].at, 120u);
+    EXPECT_EQ(s.commands[4].kind, Kind::ButtonUp);
+    EXPECT_EQ(s.commands[5].kind, Kind::End);
+    EXPECT_EQ(s.commands[5].at, 900u);
+    ASSERT_EQ(s.answers.size(), 1u);
+    EXPECT_FALSE(s.answers.front());
+}
+
+TEST(Script, WithoutEndTheRunClosesTenSecondsAfterTheLastCommand) {
+    Script s;
+    std::string error;
+    ASSERT_TRUE(ParseScript("at 2500 shot a.png\nat 300 text 도도\n", &s, &error));
+    EXPECT_EQ(s.commands.back().kind, Kind::End);
+    EXPECT_EQ(s.commands.back().at, 12500u);
+    EXPECT_EQ(s.commands[0].text, "도도");
+}
+
+TEST(Script, BadLinesAreRefusedWithTheirLineNumber) {
+    const char* bad[] = {"at x key Left", "at 10 key Enter", "at 10 shot ../up.png",
+                         "at 10 click 5",  "answer Maybe",    "jump 10"};
+    for (const char* line : bad) {
+        Script s;
+        std::string error;
+        EXPECT_FALSE(ParseScript(std::string("\n") + line + "\n", &s, &error)) << line;
+        EXPECT_EQ(error.rfind("line 2:", 0), 0u) << error;
+    }
+}
+
+TEST(Script, KeyNamesMapToVirtualKeys) {
+    bool extended = false;
+    EXPECT_EQ(ScriptKeyCode("A", &extended), 'A');
+    EXPECT_EQ(ScriptKeyCode("7", &extended), '7');
+    EXPECT_EQ(ScriptKeyCode("F12", &extended), VK_F1 + 11);
+    EXPECT_EQ(ScriptKeyCode("F13", &extended), 0);
+    EXPECT_EQ(ScriptKeyCode("Escape", &extended), VK_ESCAPE);
+    EXPECT_EQ(ScriptKeyCode("RCtrl", &extended), VK_CONTROL);
+    EXPECT_TRUE(extended);
+}
+
+}  // namespace

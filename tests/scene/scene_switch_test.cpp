@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "app/frm.h"
+#include "platform/message_queue.h"
+#include "platform/messages.h"
+#include "scene/scene_ids.h"
+#include "support/recording_scene.h"
+#include "view/vw.h"
+#include "support/test_app.h"
+
+namespace {
+
+using namespace platform;
+
+class SceneSwitchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(t.Start());
+        t.app->ReplaceScene(ID_TITLE, &title);
+        t.app->ReplaceScene(ID_SCENE_SELECT, &hub);
+    }
+    void Command(uint32_t id, int param = 0) {
+        Queue().Send(t.app->MainWindow(), WM_COMMAND, id, param);
+    }
+
+    TestApp t;
+    std::vector<std::string> log;
+    RecordingScene title{"title", &log};
+    RecordingScene hub{"hub", &log};
+};
+
+TEST_F(SceneSwitchTest, ASwitchLeavesTheOldSceneBeforeEnteringTheNewWithItsParameter) {
+    Command(ID_TITLE);
+    Command(ID_SCENE_SELECT, 7);
+    Command(ID_SCENE_SELECT, 8);  // the current scene is left and entered again
+    EXPECT_EQ(log, std::vector<std::string>({"title enter 0", "title leave", "hub enter 7",
+                                             "hub leave", "hub enter 8"}));
+    EXPECT_EQ(t.app->m_pScene, &hub);
+}
+
+TEST_F(SceneSwitchTest, UnknownIdentifiersDoNothingButAreTraced) {
+    Command(ID_TITLE);
+    Command(ID_OPENING + 1);
+    EXPECT_EQ(t.app->m_pScene, &title);
+    auto lines = t.TraceLines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "0 command ID_TITLE 0");
+    EXPECT_EQ(lines[1], "0 scene ID_TITLE 0");
+    EXPECT_EQ(lines[2], "0 command 0x8065 0");
+}
+
+TEST_F(SceneSwitchTest, AFailingEnterEndsTheProgramWithoutLeavingTheFailedScene) {
+    Command(ID_TITLE);
+    hub.enterResult = 0;
+    Command(ID_SCENE_SELECT);
+    EXPECT_EQ(log, std::vector<std::string>({"title enter 0", "title leave", "hub enter 0"}));
+    EXPECT_EQ(t.app->MainWindow(), nullptr);
+    Message quit;
+    ASSERT_TRUE(Queue().Peek(&quit, WM_QUIT, WM_QUIT, false));
+    EXPECT_EQ(t.TraceLines().back(), "0 enter-failed ID_SCENE_SELECT 0");
+}
+
+TEST_F(SceneSwitchTest, QuitLeavesTheCurrentSceneAndClosesTheWindow) {
+    Command(ID_TITLE);
+    Command(ID_QUIT);
+    EXPECT_EQ(log.back(), "title leave");
+    EXPECT_EQ(t.app->m_pScene, nullptr);
+    EXPECT_EQ(t.app->MainWindow(), nullptr);
+}
+
+TEST_F(SceneSwitchTest, KeysWaitingWhileASceneLoadsAreDiscarded) {
+    Queue().Post(t.app->m_pView, WM_KEYDOWN, VK_LEFT, 0);
+    Queue().Post(t.app->m_pView, WM_MOUSEMOVE, 0, MakePointParam(1, 1));
+    Queue().Post(t.app->m_pView, WM_KEYUP, VK_LEFT, 0);
+    Command(ID_TITLE);
+    Message m;
+    EXPECT_FALSE(Queue().Peek(&m, WM_KEYDOWN, WM_KEYLAST, false));
+    EXPECT_TRUE(Queue().Peek(&m, WM_MOUSEMOVE, WM_MOUSEMOVE, false));
+}
+
+TEST_F(SceneSwitchTest, VolumeLevelsFollowTheTable) {
+    struct Case {
+        int level;
+        uint32_t channel;
+    } cases[] = {{0, 0x4000}, {1, 0x5000}, {4, 0x8000}, {6, 0xA000}, {7, 0xD000}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(CGameApp::VolumeForLevel(c.level), c.channel) << "level " << c.level;
+        t.app->m_volume = c.level;
+        t.app->ApplyVolume();
+        EXPECT_DOUBLE_EQ(t.sound.MasterVolume(), c.channel / 65535.0);
+    }
+}
+
+}  // namespace
