@@ -11,7 +11,7 @@ class Trace;
 // Owns every sound the game can play: 256 slots of whole-in-memory buffers, addressed by
 // handles 0..255; -1 means no sound and every operation on it does nothing.
 class CSoundManager {
-public:
+  public:
     static constexpr int kSlotCount = 256;
 
     CSoundManager();
@@ -23,7 +23,11 @@ public:
     bool Initialize(platform::SoundDevice& device, platform::Trace* trace);
     bool Shutdown();
 
+    // Loads a data file ("Data\Scene2\F1_Bgm.wav") into the lowest free slot; -1 on failure
+    // (a file not found is reported to the player first).
     int LoadWav(const char* name);
+    // The same for a file already located at path; name is what the trace calls it.
+    int LoadLocatedWav(const std::string& path, const std::string& name);
     bool Free(int handle);
     bool FreeAll();
     bool Play(int handle, bool loop);
@@ -32,13 +36,15 @@ public:
     bool IsPlaying(int handle);
     bool IsValid(int handle) const;
 
-private:
+  private:
     struct Slot {
-        int buffer = -1;        // the device's buffer id; -1 = empty slot
-        bool looping = false;   // how it was last started
-        std::string name;       // data-relative name, for the trace
+        int buffer = -1;       // the device's buffer id; -1 = empty slot
+        bool looping = false;  // how it was last started
+        bool started = false;  // started and not stopped since; a once-played one may be over
+        std::string name;      // data-relative name, for the trace
     };
     bool InRange(int handle) const { return handle >= 0 && handle < slotCount; }
+    bool IsSounding(const Slot& slot);
     void TraceSound(const char* what, const Slot& slot);
 
     std::array<Slot, kSlotCount> slots;

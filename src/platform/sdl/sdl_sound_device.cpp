@@ -20,19 +20,22 @@ constexpr int kDeviceFrames = 512;
 std::optional<std::vector<uint8_t>> ConvertSamples(const PcmFormat& from, const uint8_t* samples,
                                                    size_t bytes, uint16_t toFormat, int toChannels,
                                                    int toRate) {
+    const size_t frameBytes = static_cast<size_t>(from.channels) * (from.bitsPerSample / 8);
+    const size_t wholeFrames = bytes - bytes % frameBytes;
+    if (wholeFrames == 0) return std::vector<uint8_t>();
+
     const SDL_AudioFormat fromFormat = from.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
     SDL_AudioStream* stream =
         SDL_NewAudioStream(fromFormat, static_cast<Uint8>(from.channels), from.rate, toFormat,
                            static_cast<Uint8>(toChannels), toRate);
     if (!stream) return std::nullopt;
     std::vector<uint8_t> out;
-    const size_t frameBytes = static_cast<size_t>(from.channels) * (from.bitsPerSample / 8);
-    const size_t wholeFrames = bytes - bytes % frameBytes;
     bool ok = SDL_AudioStreamPut(stream, samples, static_cast<int>(wholeFrames)) == 0 &&
               SDL_AudioStreamFlush(stream) == 0;
     if (ok) {
         out.resize(static_cast<size_t>(SDL_AudioStreamAvailable(stream)));
-        const int got = SDL_AudioStreamGet(stream, out.data(), static_cast<int>(out.size()));
+        const int got =
+            out.empty() ? 0 : SDL_AudioStreamGet(stream, out.data(), static_cast<int>(out.size()));
         ok = got >= 0;
         if (ok) out.resize(static_cast<size_t>(got));
     }

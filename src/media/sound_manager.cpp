@@ -1,0 +1,111 @@
+#include "media/sound_manager.h"
+
+#include "app/data_paths.h"
+#include "app/game_app.h"
+#include "app/string_table.h"
+#include "media/wav_file.h"
+#include "platform/platform.h"
+#include "platform/trace.h"
+
+CSoundManager::CSoundManager() = default;
+
+CSoundManager::~CSoundManager() {
+    if (device) Shutdown();
+}
+
+bool CSoundManager::Initialize(platform::SoundDevice& soundDevice, platform::Trace* soundTrace) {
+    if (device) return false;
+    if (!soundDevice.Open()) return false;
+    device = &soundDevice;
+    trace = soundTrace;
+    return true;
+}
+
+bool CSoundManager::Shutdown() {
+    if (!device) return true;
+    FreeAll();  // buffers go before the device that made them
+    device->Close();
+    device = nullptr;
+    return true;
+}
+
+int CSoundManager::LoadWav(const char* name) {
+    if (!name) return -1;
+    const std::string path = LocateDataFile(name, GameApp()->GetCDRoot());
+    if (path.empty()) {
+        GameApp()->ReportDataError(strings::kDataReadFailed, 0);
+        return -1;
+    }
+    return LoadLocatedWav(path, name);
+}
+
+int CSoundManager::LoadLocatedWav(const std::string& path, const std::string& name) {
+    int handle = 0;
+    while (handle < slotCount && slots[handle].buffer != -1) ++handle;
+    if (handle == slotCount) return -1;
+
+    const std::optional<WavSound> wav = ReadWavFile(path);
+    if (!wav || !device) return -1;
+    const platform::PcmFormat format{wav->format.channels,
+                                     static_cast<int>(wav->format.samplesPerSecond),
+                                     wav->format.bitsPerSample};
+    const int buffer = device->CreateBuffer(format, wav->samples.data(), wav->samples.size());
+    if (buffer == -1) return -1;
+    slots[handle] = Slot{buffer, false, false, name};
+    return handle;
+}
+
+bool CSoundManager::Free(int handle) {
+    if (!IsValid(handle)) return false;
+    Stop(handle);
+    device->Release(slots[handle].buffer);
+    slots[handle] = Slot{};
+    return true;
+}
+
+bool CSoundManager::FreeAll() {
+    for (int handle = 0; handle < slotCount; ++handle) Free(handle);
+    return true;
+}
+
+bool CSoundManager::Play(int handle, bool loop) {
+    if (!IsValid(handle)) return false;
+    Slot& slot = slots[handle];
+    // A sound playing once is left to finish; a looping one starts over.
+    if (device->IsPlayingOnce(slot.buffer)) return true;
+    device->Play(slot.buffer, loop);
+    slot.looping = loop;
+    slot.started = true;
+    TraceSound(loop ? "loop" : "play", slot);
+    return true;
+}
+
+bool CSoundManager::Stop(int handle) {
+    if (!IsValid(handle)) return false;
+    Slot& slot = slots[handle];
+    if (IsSounding(slot)) TraceSound("stop", slot);
+    device->Stop(slot.buffer);
+    slot.started = false;
+    return true;
+}
+
+bool CSoundManager::StopAll() {
+    for (int handle = 0; handle < slotCount; ++handle) Stop(handle);
+    return true;
+}
+
+bool CSoundManager::IsPlaying(int handle) {
+    return IsValid(handle) && device->IsPlayingOnce(slots[handle].buffer);
+}
+
+bool CSoundManager::IsValid(int handle) const {
+    return InRange(handle) && slots[handle].buffer != -1;
+}
+
+bool CSoundManager::IsSounding(const Slot& slot) {
+    return slot.started && (slot.looping || device->IsPlayingOnce(slot.buffer));
+}
+
+void CSoundManager::TraceSound(const char* what, const Slot& slot) {
+    if (trace) trace->Event(std::string("sound ") + what + " " + slot.name);
+}
