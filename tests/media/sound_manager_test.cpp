@@ -1,11 +1,9 @@
 #include "media/sound_manager.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
 
 #include "app/string_table.h"
 #include "media/support/wav_bytes.h"
@@ -200,45 +198,41 @@ TEST(SoundManagerStartTest, FailsWhenTheDeviceCannotOpen) {
     sound.Shutdown();
 }
 
-// Runs a test with the working directory in a folder of its own, as the game runs in its tree.
-class WorkingDirectory {
-  public:
-    explicit WorkingDirectory(const std::string& folder) : old_(std::filesystem::current_path()) {
-        std::filesystem::create_directories(folder);
-        std::filesystem::current_path(folder);
+// The sounds of these tests lie on the "disc": a folder named by DODOREE_DISC.
+class SoundManagerLoadWavTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        disc = t.folder + "/disc";
+        std::filesystem::create_directories(disc + "/Data/SoundTest");
+        setenv("DODOREE_DISC", disc.c_str(), 1);
+        ASSERT_TRUE(t.Start());
     }
-    ~WorkingDirectory() { std::filesystem::current_path(old_); }
+    void TearDown() override { unsetenv("DODOREE_DISC"); }
 
-  private:
-    std::filesystem::path old_;
+    TestApp t;
+    std::string disc;
 };
 
-TEST(SoundManagerLoadWavTest, FindsADataFileAndTracesItByItsDataName) {
-    TestApp t;
-    ASSERT_TRUE(t.Start());
-    WorkingDirectory cwd(t.folder + "/game");
-    std::filesystem::create_directories("Data/Scene2");
+TEST_F(SoundManagerLoadWavTest, FindsADataFileAndTracesItByItsDataName) {
     const wav_bytes::Bytes wav = wav_bytes::PcmWav(2, 44100, 16, wav_bytes::Bytes(400, 0));
-    std::ofstream("Data/Scene2/F1_Bgm.wav", std::ios::binary)
+    std::ofstream(disc + "/Data/SoundTest/F1_Bgm.wav", std::ios::binary)
         .write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
 
-    const int h = t.app->m_sound.LoadWav("data\\SCENE2\\f1_bgm.WAV");
+    const int h = t.app->m_sound.LoadWav("data\\SOUNDTEST\\f1_bgm.WAV");
     ASSERT_GE(h, 0);
     EXPECT_TRUE(t.app->m_sound.Play(h, true));
     EXPECT_TRUE(t.services.boxes.empty());
     const std::vector<std::string> lines = t.TraceLines();
     ASSERT_FALSE(lines.empty());
-    EXPECT_NE(lines.back().find("sound loop data\\SCENE2\\f1_bgm.WAV"), std::string::npos)
+    EXPECT_NE(lines.back().find("sound loop data\\SOUNDTEST\\f1_bgm.WAV"), std::string::npos)
         << lines.back();
 }
 
-TEST(SoundManagerLoadWavTest, AMissingFileShowsTheReadFailureAndYieldsNoHandle) {
-    TestApp t;
-    ASSERT_TRUE(t.Start());
-    WorkingDirectory cwd(t.folder + "/game");
-    EXPECT_EQ(t.app->m_sound.LoadWav("Data\\Scene2\\None.wav"), -1);
+TEST_F(SoundManagerLoadWavTest, AMissingFileShowsTheReadFailureAndYieldsNoHandle) {
+    EXPECT_EQ(t.app->m_sound.LoadWav("Data\\SoundTest\\None.wav"), -1);
     ASSERT_FALSE(t.services.boxes.empty());
     EXPECT_EQ(t.services.boxes.back(), strings::Load(strings::kDataReadFailed));
+    EXPECT_EQ(t.app->m_sound.LoadLocatedWav(disc, "Data\\SoundTest"), -1);  // a folder
 }
 
 }  // namespace
