@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "support/game_run.h"
+
+namespace {
+
+constexpr uint32_t kBlue = 0x143CC8;    // the beacon's upper half
+constexpr uint32_t kYellow = 0xFADC28;  // its lower half
+constexpr uint32_t kRed = 0xDC1E1E;     // its square
+
+TEST(SpineScenario, AScriptedRunTicksTakesKeysWritesShotsAndEndsOnEnd) {
+    GameRun run = GameRun::Start(DODOREE_TESTGAME,
+                                 "at 630 shot moving.png\n"
+                                 "at 700 key Right\n"
+                                 "at 700 key Right  # held: one key-down only\n"
+                                 "at 800 down LCtrl\n"
+                                 "at 900 shot after-keys.png\n"
+                                 "end 1200\n");
+    ASSERT_EQ(run.exitCode, 0);
+    ASSERT_FALSE(run.trace.empty());
+    EXPECT_EQ(run.trace.front(), "0 command ID_OPENING 0");
+    EXPECT_TRUE(run.Has("beacon enter 0"));
+    EXPECT_TRUE(run.Has("scene ID_OPENING 0"));
+    auto keys = run.Events("beacon key");
+    ASSERT_EQ(keys.size(), 2u);
+    EXPECT_EQ(keys[0], "700 beacon key 39");
+    EXPECT_EQ(keys[1], "800 beacon key 37") << "the left Control key arrives as the left arrow";
+    // 1200 ms of a 60 ms clock: ticks at 60, 120, ..., 1200 minus the one at the closing moment.
+    auto ticks = run.Events("beacon ticks");
+    ASSERT_EQ(ticks.size(), 1u);
+    EXPECT_EQ(ticks[0], "1200 beacon ticks 19");
+    EXPECT_EQ(run.trace.back(), "1200 exit 0");
+
+    // At 630 ms the square has stepped 10 ticks of 4 pixels along the upper half.
+    Picture moving = Picture::Load(run.folder + "/shots/moving.png");
+    ASSERT_EQ(moving.width, 640);
+    ASSERT_EQ(moving.height, 480);
+    EXPECT_EQ(moving.At(300, 50), kBlue);
+    EXPECT_EQ(moving.At(300, 400), kYellow);
+    EXPECT_EQ(moving.At(40 + 16, 116), kRed);
+    EXPECT_EQ(moving.At(40 - 2, 116), kBlue) << "the square's old place is repainted";
+    // Each key-down moved it 150 pixels down: it sits over the yellow half, and both of its
+    // earlier places show the background again.
+    Picture after = Picture::Load(run.folder + "/shots/after-keys.png");
+    EXPECT_EQ(after.At(60 + 16, 400 + 16), kRed);
+    EXPECT_EQ(after.At(60 + 16, 100 + 16), kBlue);
+    EXPECT_EQ(after.At(60 + 16, 250 + 16), kYellow);
+}
+
+TEST(SpineScenario, WithoutEndTheRunClosesTenSecondsAfterTheLastCommand) {
+    GameRun run = GameRun::Start(DODOREE_TESTGAME, "at 250 key Left\n");
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.trace.back(), "10270 exit 0");
+}
+
+TEST(SpineScenario, TheSettingsAreWrittenWhenTheGameEnds) {
+    GameRun run = GameRun::Start(DODOREE_TESTGAME, "end 100\n");
+    ASSERT_EQ(run.exitCode, 0);
+    std::ifstream settings(run.folder + "/config/Meridak/Dodoree.conf");
+    std::string text((std::istreambuf_iterator<char>(settings)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("Volume=4"), std::string::npos) << text;
+}
+
+TEST(SpineScenario, BadOptionsAndScriptsAreRefusedWithAMessage) {
+    GameRun badScene = GameRun::Start(DODOREE_TESTGAME, "end 10\n", "--enter ID_NOWHERE");
+    EXPECT_EQ(badScene.exitCode, 2);
+    GameRun badScript = GameRun::Start(DODOREE_TESTGAME, "at soon key Left\n");
+    EXPECT_EQ(badScript.exitCode, 1);
+    std::ifstream output(badScript.folder + "/output.txt");
+    std::string text((std::istreambuf_iterator<char>(output)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("line 1"), std::string::npos) << text;
+}
+
+}  // namespace

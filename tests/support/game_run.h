@@ -1,0 +1,35 @@
+#pragma once
+
+// Runs the game program as a child process on the headless backend with a script, in a
+// folder of its own (settings, lock, shots, trace), and reads back what it left.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct GameRun {
+    // Writes script into a fresh folder and runs binary there with --headless --script
+    // --trace --shots and extraArgs; the working directory is workingDir (the build folder,
+    // which holds Data, when empty).
+    static GameRun Start(const std::string& binary, const std::string& script,
+                         const std::string& extraArgs = "", const std::string& workingDir = "");
+
+    // The trace lines whose event (the text after the time) starts with prefix.
+    std::vector<std::string> Events(const std::string& prefix) const;
+    bool Has(const std::string& prefix) const { return !Events(prefix).empty(); }
+    // The time of a trace line.
+    static uint32_t TimeOf(const std::string& line);
+
+    std::string folder;
+    int exitCode = -1;
+    std::vector<std::string> trace;
+};
+
+// An RGB picture read from a PNG file; empty when it cannot be read.
+struct Picture {
+    static Picture Load(const std::string& path);
+    uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;  // 0x00RRGGBB
+};
