@@ -1,0 +1,265 @@
+#include "platform/sdl/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "platform/message_queue.h"
+#include "platform/screen.h"
+#include "platform/script.h"
+#include "platform/sdl/key_map.h"
+#include "platform/sdl/sdl_display.h"
+#include "platform/stop_signals.h"
+
+namespace platform {
+
+namespace {
+
+// Waits longer than this are cut so that a stop request is seen soon.
+constexpr int kLongestWaitMs = 100;
+// The last stretch before a deadline is slept in short steps: SDL waits in whole milliseconds.
+constexpr double kFineWaitMs = 2.0;
+constexpr long kFineStepNs = 200'000;
+
+void Post(Window* target, uint32_t msg, uintptr_t wParam, intptr_t lParam, std::string text = {}) {
+    // Before the game has its windows there is nobody to tell.
+    if (target) Queue().Post(target, msg, wParam, lParam, std::move(text));
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend(const SdlOptions& options, Screen& screen, ScriptPlayer* script,
+                       std::unique_ptr<SdlDisplay> display)
+    : options_(options), screen_(screen), script_(script), display_(std::move(display)) {
+    clock_gettime(CLOCK_MONOTONIC, &start_);
+    // Letter keys must reach the game as keys until a name field asks for text.
+    SDL_StopTextInput();
+}
+
+SdlBackend::~SdlBackend() {
+    display_.reset();
+    SDL_Quit();
+}
+
+double SdlBackend::Now() const {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return (now.tv_sec - start_.tv_sec) * 1000.0 + (now.tv_nsec - start_.tv_nsec) / 1e6;
+}
+
+uint32_t SdlBackend::Milliseconds() {
+    return static_cast<uint32_t>(Now());
+}
+
+void SdlBackend::ShowChanges() {
+    Rect area;
+    if (screen_.TakeChangedArea(&area)) {
+        display_->Upload(screen_.Frame(), area);
+        redraw_ = true;
+    }
+    if (redraw_) {
+        display_->Show();
+        redraw_ = false;
+    }
+}
+
+void SdlBackend::WaitForEvents(double deadlineMs) {
+    MessageQueue& queue = Queue();
+    ShowChanges();
+    for (;;) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) Translate(event);
+        if (TakeStopRequest()) Post(queue.MainWindow(), WM_CLOSE, 0, 0);
+        double now = Now();
+        if (script_) script_->RunDue(static_cast<uint32_t>(now));
+        if (redraw_) ShowChanges();
+        if (!queue.Empty()) return;
+        if (deadlineMs >= 0 && now >= deadlineMs) return;
+
+        double until = deadlineMs >= 0 ? deadlineMs : std::numeric_limits<double>::infinity();
+        if (script_) until = std::min(until, script_->NextTime());
+        double remaining = until - now;
+        if (remaining > kFineWaitMs) {
+            int ms = static_cast<int>(std::min(remaining - 1.0, double(kLongestWaitMs)));
+            if (SDL_WaitEventTimeout(&event, ms)) Translate(event);
+        } else if (remaining > 0) {
+            long ns = std::min(kFineStepNs, static_cast<long>(remaining * 1e6));
+            timespec step{0, ns};
+            nanosleep(&step, nullptr);
+        }
+    }
+}
+
+void SdlBackend::Translate(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            PostKey(event);
+            break;
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            PostMouse(event);
+            break;
+        case SDL_TEXTINPUT:
+            Post(Queue().InputWindow(), WM_TEXT_INPUT, 0, 0, event.text.text);
+            break;
+        case SDL_WINDOWEVENT:
+            OnWindowEvent(event);
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+            redraw_ = true;
+            break;
+        case SDL_RENDER_DEVICE_RESET:
+            if (display_->RecreateTextures()) {
+                display_->Upload(screen_.Frame(), Rect{0, 0, Screen::kWidth, Screen::kHeight});
+            }
+            redraw_ = true;
+            break;
+        default:
+            // SDL_QUIT among them: the game is left only through its own exit questions.
+            break;
+    }
+}
+
+void SdlBackend::PostKey(const SDL_Event& event) {
+    VirtualKey key = MapKey(event.key.keysym.sym);
+    if (key.code == 0) return;
+    bool down = event.type == SDL_KEYDOWN;
+    intptr_t flags = key.extended ? KEY_EXTENDED : 0;
+    // A key going up was down before; a key going down was already down only on auto-repeat.
+    if (!down || event.key.repeat) flags |= KEY_WAS_DOWN;
+    Post(Queue().InputWindow(), down ? WM_KEYDOWN : WM_KEYUP, key.code, flags);
+}
+
+void SdlBackend::PostMouse(const SDL_Event& event) {
+    Window* view = Queue().InputWindow();
+    if (event.type == SDL_MOUSEMOTION) {
+        bool leftDown = (event.motion.state & SDL_BUTTON_LMASK) != 0;
+        ViewPoint p = display_->ToView(event.motion.x, event.motion.y);
+        // Over the bars the pointer is off the view, unless a drag started on it.
+        if (p.inView || leftDown) {
+            Post(view, WM_MOUSEMOVE, leftDown ? 1 : 0, MakePointParam(p.x, p.y));
+        }
+        return;
+    }
+    if (event.button.button != SDL_BUTTON_LEFT) return;
+    ViewPoint p = display_->ToView(event.button.x, event.button.y);
+    if (event.type == SDL_MOUSEBUTTONDOWN) {
+        if (p.inView) Post(view, WM_LBUTTONDOWN, 1, MakePointParam(p.x, p.y));
+    } else {
+        // Released anywhere: the view decides whether it was holding the button.
+        Post(view, WM_LBUTTONUP, 0, MakePointParam(p.x, p.y));
+    }
+}
+
+void SdlBackend::OnWindowEvent(const SDL_Event& event) {
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            Post(Queue().MainWindow(), WM_ACTIVATEAPP, 1, 0);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            Post(Queue().MainWindow(), WM_ACTIVATEAPP, 0, 0);
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            display_->Resized();
+            redraw_ = true;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            redraw_ = true;
+            break;
+        default:
+            break;
+    }
+}
+
+bool SdlBackend::IsKeyDown(int virtualKey) {
+    if (script_ && script_->IsKeyDown(virtualKey)) return true;
+    int count = 0;
+    const Uint8* state = SDL_GetKeyboardState(&count);
+    for (int scancode = 0; scancode < count; ++scancode) {
+        if (state[scancode] &&
+            KeyMatches(SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(scancode)), virtualKey)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void SdlBackend::SetTextInput(bool on) {
+    if (on) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
+}
+
+void SdlBackend::ShowPointer(bool shown) {
+    pointerShown_ = shown;
+    SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void SdlBackend::SetMouseCapture(bool captured) {
+    captured_ = captured;
+    SDL_CaptureMouse(captured ? SDL_TRUE : SDL_FALSE);
+}
+
+bool SdlBackend::MessageBox(const std::string& text, bool okCancel) {
+    bool ok = false;
+    if (script_ && script_->TakeAnswer(&ok)) return ok;
+
+    const int kOk = 1, kCancel = 0;
+    // Escape answers Cancel, or OK when OK is all there is.
+    Uint32 okFlags = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
+    if (!okCancel) okFlags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+    SDL_MessageBoxButtonData buttons[2] = {
+        {okFlags, kOk, "확인"},
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kCancel, "취소"},
+    };
+    SDL_MessageBoxData box{};
+    box.flags = SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
+    box.window = display_->Window();
+    box.title = options_.title.c_str();
+    box.message = text.c_str();
+    box.numbuttons = okCancel ? 2 : 1;
+    box.buttons = buttons;
+
+    // The player needs the pointer, and the box needs the mouse, while it is up.
+    if (captured_) SDL_CaptureMouse(SDL_FALSE);
+    SDL_ShowCursor(SDL_ENABLE);
+    int answer = -1;
+    if (SDL_ShowMessageBox(&box, &answer) != 0) {
+        std::fprintf(stderr, "dodoree: %s\n", text.c_str());
+        answer = kCancel;
+    } else if (answer < 0) {
+        // Closed by the window manager: what its close button means on the old platform.
+        answer = okCancel ? kCancel : kOk;
+    }
+    SDL_ShowCursor(pointerShown_ ? SDL_ENABLE : SDL_DISABLE);
+    if (captured_) SDL_CaptureMouse(SDL_TRUE);
+    redraw_ = true;
+    return answer == kOk;
+}
+
+std::unique_ptr<SdlBackend> CreateSdlBackend(const SdlOptions& options, Screen& screen,
+                                             ScriptPlayer* script, std::string* error) {
+    // SIGTERM and SIGINT are ours: they close the game the way its exit does.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        *error = std::string("cannot start SDL: ") + SDL_GetError();
+        return nullptr;
+    }
+    InstallStopSignals();
+    std::unique_ptr<SdlDisplay> display =
+        SdlDisplay::Create(options.title, options.windowed, error);
+    if (!display) {
+        SDL_Quit();
+        return nullptr;
+    }
+    return std::make_unique<SdlBackend>(options, screen, script, std::move(display));
+}
+
+}  // namespace platform

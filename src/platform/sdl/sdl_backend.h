@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <memory>
+#include <string>
+
+#include "platform/platform.h"
+
+union SDL_Event;
+
+namespace platform {
+
+class ScriptPlayer;
+class SdlDisplay;
+
+struct SdlOptions {
+    bool windowed = false;  // a resizable 640 x 480 window instead of the whole screen
+    std::string title = "Dodoree";
+};
+
+// The real machine: an SDL window showing the screen, keyboard and mouse turned into the
+// game's messages, the monotonic clock, message boxes. An optional script plays alongside.
+class SdlBackend : public Clock, public EventPump, public Input, public Dialogs {
+  public:
+    SdlBackend(const SdlOptions& options, Screen& screen, ScriptPlayer* script,
+               std::unique_ptr<SdlDisplay> display);
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    uint32_t Milliseconds() override;
+    void WaitForEvents(double deadlineMs) override;
+
+    bool IsKeyDown(int virtualKey) override;
+    void SetTextInput(bool on) override;
+    void ShowPointer(bool shown) override;
+    void SetMouseCapture(bool captured) override;
+
+    bool MessageBox(const std::string& text, bool okCancel) override;
+
+  private:
+    double Now() const;  // fractional milliseconds since start
+    void ShowChanges();
+    void Translate(const SDL_Event& event);
+    void PostKey(const SDL_Event& event);
+    void PostMouse(const SDL_Event& event);
+    void OnWindowEvent(const SDL_Event& event);
+
+    SdlOptions options_;
+    Screen& screen_;
+    ScriptPlayer* script_;
+    std::unique_ptr<SdlDisplay> display_;
+    timespec start_{};
+    bool redraw_ = true;
+    bool pointerShown_ = true;
+    bool captured_ = false;
+};
+
+// Starts SDL's video and events, installs the stop signals and opens the window. Returns null
+// with the reason in error when SDL or the window cannot be started. The sound device opens
+// SDL's audio itself.
+std::unique_ptr<SdlBackend> CreateSdlBackend(const SdlOptions& options, Screen& screen,
+                                             ScriptPlayer* script, std::string* error);
+
+}  // namespace platform

@@ -1,0 +1,119 @@
+#include "platform/sdl/sdl_display.h"
+
+#include <SDL.h>
+
+#include "platform/screen.h"
+
+namespace platform {
+
+std::unique_ptr<SdlDisplay> SdlDisplay::Create(const std::string& title, bool windowed,
+                                               std::string* error) {
+    std::unique_ptr<SdlDisplay> display(new SdlDisplay);
+    Uint32 flags = windowed ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP;
+    display->window_ =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         Screen::kWidth, Screen::kHeight, flags);
+    if (!display->window_) {
+        *error = std::string("cannot create the window: ") + SDL_GetError();
+        return nullptr;
+    }
+    // No vsync: presenting must never hold up the frame clock.
+    display->renderer_ = SDL_CreateRenderer(display->window_, -1,
+                                            SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!display->renderer_) display->renderer_ = SDL_CreateRenderer(display->window_, -1, 0);
+    if (!display->renderer_) {
+        *error = std::string("cannot create a renderer: ") + SDL_GetError();
+        return nullptr;
+    }
+    if (!display->RecreateTextures()) {
+        *error = std::string("cannot create the picture texture: ") + SDL_GetError();
+        return nullptr;
+    }
+    return display;
+}
+
+SdlDisplay::~SdlDisplay() {
+    if (sharp_) SDL_DestroyTexture(sharp_);
+    if (frame_) SDL_DestroyTexture(frame_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+bool SdlDisplay::RecreateTextures() {
+    if (sharp_) SDL_DestroyTexture(sharp_);
+    if (frame_) SDL_DestroyTexture(frame_);
+    sharp_ = nullptr;
+    frame_ = nullptr;
+    if (!MakeFrameTexture()) return false;
+    Resized();
+    return true;
+}
+
+bool SdlDisplay::MakeFrameTexture() {
+    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                               Screen::kWidth, Screen::kHeight);
+    if (!frame_) return false;
+    SDL_SetTextureScaleMode(frame_, SDL_ScaleModeNearest);
+    // Start black rather than with whatever the driver had in the memory.
+    Rect all{0, 0, Screen::kWidth, Screen::kHeight};
+    std::unique_ptr<uint32_t[]> black(new uint32_t[Screen::kWidth * Screen::kHeight]());
+    Upload(black.get(), all);
+    return true;
+}
+
+void SdlDisplay::Resized() {
+    if (SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_) != 0) {
+        SDL_GetWindowSize(window_, &outputWidth_, &outputHeight_);
+    }
+    Letterbox box = FitView(outputWidth_, outputHeight_);
+    bool sameSharp = sharp_ && box.scale == box_.scale;
+    box_ = box;
+    if (!sameSharp) MakeSharpTexture();
+}
+
+void SdlDisplay::MakeSharpTexture() {
+    if (sharp_) SDL_DestroyTexture(sharp_);
+    sharp_ = nullptr;
+    if (box_.scale == 1 && box_.dest.Width() == Screen::kWidth) return;  // shown 1:1
+    sharp_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
+                               box_.IntermediateWidth(), box_.IntermediateHeight());
+    // Without target textures the picture is still shown, scaled nearest in one step.
+    if (sharp_) SDL_SetTextureScaleMode(sharp_, SDL_ScaleModeLinear);
+}
+
+void SdlDisplay::Upload(const uint32_t* frame, Rect area) {
+    area = area.Intersection(Rect{0, 0, Screen::kWidth, Screen::kHeight});
+    if (area.IsEmpty()) return;
+    SDL_Rect r{area.left, area.top, area.Width(), area.Height()};
+    SDL_UpdateTexture(frame_, &r, frame + area.top * Screen::kWidth + area.left,
+                      Screen::kWidth * static_cast<int>(sizeof(uint32_t)));
+}
+
+void SdlDisplay::Show() {
+    SDL_Texture* source = frame_;
+    if (sharp_) {
+        SDL_SetRenderTarget(renderer_, sharp_);
+        SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        source = sharp_;
+    }
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_Rect dest{box_.dest.left, box_.dest.top, box_.dest.Width(), box_.dest.Height()};
+    SDL_RenderCopy(renderer_, source, nullptr, &dest);
+    SDL_RenderPresent(renderer_);
+}
+
+ViewPoint SdlDisplay::ToView(int windowX, int windowY) const {
+    // Window coordinates differ from output pixels only on high-density screens.
+    int windowWidth = 0, windowHeight = 0;
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    if (windowWidth > 0 && windowHeight > 0 &&
+        (windowWidth != outputWidth_ || windowHeight != outputHeight_)) {
+        windowX = static_cast<int>(static_cast<long long>(windowX) * outputWidth_ / windowWidth);
+        windowY = static_cast<int>(static_cast<long long>(windowY) * outputHeight_ / windowHeight);
+    }
+    return WindowToView(box_, windowX, windowY);
+}
+
+}  // namespace platform

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/geometry.h"
+#include "platform/sdl/letterbox.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace platform {
+
+// The game's window: the 640 x 480 picture kept in one streaming texture and shown
+// letterboxed, enlarged sharp by a whole factor and then smoothed to the exact size.
+class SdlDisplay {
+  public:
+    // Needs SDL's video subsystem. On failure returns null with the reason in error.
+    static std::unique_ptr<SdlDisplay> Create(const std::string& title, bool windowed,
+                                              std::string* error);
+    ~SdlDisplay();
+    SdlDisplay(const SdlDisplay&) = delete;
+    SdlDisplay& operator=(const SdlDisplay&) = delete;
+
+    SDL_Window* Window() const { return window_; }
+
+    // Copies area of a 640 x 480 0x00RRGGBB frame (rows top first) into the picture.
+    void Upload(const uint32_t* frame, Rect area);
+    // Draws the picture into the window and shows it.
+    void Show();
+    // The window's size changed: a new letterbox and enlargement.
+    void Resized();
+    // The renderer lost its textures: make them again (the caller uploads the whole frame).
+    bool RecreateTextures();
+
+    // A pointer position in window coordinates, in view coordinates.
+    ViewPoint ToView(int windowX, int windowY) const;
+
+  private:
+    SdlDisplay() = default;
+    bool MakeFrameTexture();
+    void MakeSharpTexture();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* frame_ = nullptr;  // 640 x 480, scaled nearest
+    SDL_Texture* sharp_ = nullptr;  // the whole-factor enlargement, scaled linear; null: none
+    Letterbox box_;
+    int outputWidth_ = 0;
+    int outputHeight_ = 0;
+};
+
+}  // namespace platform
