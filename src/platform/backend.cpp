@@ -3,6 +3,8 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/headless_sound_device.h"
 #include "platform/screen.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_sound_device.h"
 #include "platform/script.h"
 #include "platform/stop_signals.h"
 #include "platform/trace.h"
@@ -52,6 +54,27 @@ private:
     std::unique_ptr<HeadlessSoundDevice> sound_;
 };
 
+class RealRun : public Backend {
+public:
+    bool Start(const PlatformOptions& options, std::string* error) {
+        if (!parts_.Load(options, error)) return false;
+        SdlOptions sdl;
+        sdl.windowed = options.windowed;
+        backend_ = CreateSdlBackend(sdl, parts_.screen, parts_.script.get(), error);
+        if (backend_ == nullptr) return false;
+        sound_ = std::make_unique<SdlSoundDevice>();
+        if (!parts_.OpenTrace(options, *backend_, error)) return false;
+        services_.reset(new Platform{*backend_, *backend_, *backend_, *sound_, *backend_,
+                                     parts_.screen, parts_.trace.get(), false});
+        return true;
+    }
+
+private:
+    CommonParts parts_;
+    std::unique_ptr<SdlBackend> backend_;
+    std::unique_ptr<SdlSoundDevice> sound_;
+};
+
 }  // namespace
 
 std::unique_ptr<Backend> CreateBackend(const PlatformOptions& options, std::string* error) {
@@ -61,8 +84,9 @@ std::unique_ptr<Backend> CreateBackend(const PlatformOptions& options, std::stri
         if (!run->Start(options, error)) return nullptr;
         return run;
     }
-    *error = "the windowed backend is not available in this build";
-    return nullptr;
+    auto run = std::make_unique<RealRun>();
+    if (!run->Start(options, error)) return nullptr;
+    return run;
 }
 
 }  // namespace platform
