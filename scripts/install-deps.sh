@@ -8,10 +8,12 @@ packages=(
     libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libfontconfig-dev libpng-dev
     libavformat-dev libavcodec-dev libavutil-dev libswresample-dev libswscale-dev
     libfluidsynth-dev timgm6mb-soundfont fonts-nanum fonts-nanum-extra
+    xfonts-base  # X core fonts with Hangul: SDL's message boxes on X11 draw with them
     libgtest-dev libgmock-dev libbenchmark-dev
 )
 if [ "${1:-}" = "--with-display" ]; then
-    packages+=(xvfb xauth)
+    # A window manager: without one, X keeps a full-screen desktop window at its first size.
+    packages+=(xvfb xauth openbox)
 fi
 
 missing=()
