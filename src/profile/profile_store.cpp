@@ -1,0 +1,98 @@
+// The settings and the ten user records of CGameApp, kept in the settings file.
+
+#include <cstdio>
+#include <string>
+
+#include "app/game_app.h"
+#include "platform/settings_store.h"
+#include "platform/system.h"
+
+namespace {
+
+constexpr char kSettingsSection[] = "UsersInfo";
+constexpr int kUserCount = 10;
+constexpr int kDefaultVolume = 4;
+constexpr int kHighestVolume = 7;
+
+std::string UserSection(int slot) {
+    char section[32];
+    std::snprintf(section, sizeof section, "UsersInfo\\UserInfo%02d", slot + 1);
+    return section;
+}
+
+std::string PointName(int index) {
+    return "Point" + std::to_string(index + 1);
+}
+
+}  // namespace
+
+void CGameApp::LoadProfile() {
+    m_usersDirty = 0;
+    const auto store = platform::SettingsStore::Load(platform::SettingsFilePath());
+
+    // -1 stands for "never stored".
+    m_movieOn = store.GetInt(kSettingsSection, "Movie", -1) != 0;
+    const int playEasy = store.GetInt(kSettingsSection, "PlayEasy", -1);
+    m_playEasy = playEasy != -1 && playEasy != 0;
+    m_replayOn = store.GetInt(kSettingsSection, "Replay", -1) != 0;
+    // A level no volume control can give (a damaged file) counts as never stored.
+    const int volume = store.GetInt(kSettingsSection, "Volume", kDefaultVolume);
+    m_volume = volume >= 0 && volume <= kHighestVolume ? volume : kDefaultVolume;
+
+    for (int slot = 0; slot < kUserCount; ++slot) {
+        const std::string section = UserSection(slot);
+        CUserInfo& user = m_users[slot];
+        user.Clear();
+        user.m_name = store.GetString(section, "Name", "");
+        user.SetScene(store.GetInt(section, "Scene", 0));  // out of 0..5: stays 0
+        for (int j = 0; j < 5; ++j) user.SetPoint(j, store.GetInt(section, PointName(j), 0));
+    }
+}
+
+// Each save rewrites only its own values: the settings written at exit must not store (or
+// drop) user records the child chose not to save.
+void CGameApp::SaveSettings() {
+    const std::string path = platform::SettingsFilePath();
+    auto store = platform::SettingsStore::Load(path);
+    store.SetInt(kSettingsSection, "Movie", m_movieOn ? 1 : 0);
+    store.SetInt(kSettingsSection, "PlayEasy", m_playEasy ? 1 : 0);
+    store.SetInt(kSettingsSection, "Replay", m_replayOn ? 1 : 0);
+    store.SetInt(kSettingsSection, "Volume", m_volume);
+    store.Save(path);
+}
+
+void CGameApp::SaveUsers() {
+    const std::string path = platform::SettingsFilePath();
+    auto store = platform::SettingsStore::Load(path);
+    for (int slot = 0; slot < kUserCount; ++slot) {
+        const std::string section = UserSection(slot);
+        const CUserInfo& user = m_users[slot];
+        store.SetString(section, "Name", user.m_name);
+        store.SetInt(section, "Scene", user.m_scene);
+        for (int j = 0; j < 5; ++j) store.SetInt(section, PointName(j), user.GetPoint(j));
+    }
+    // Still dirty when the file could not be replaced: the child is asked again on leaving.
+    if (store.Save(path)) m_usersDirty = 0;
+}
+
+int CGameApp::RecordStageResult(int points, int stage) {
+    if (m_currentUser < 0 || m_currentUser >= kUserCount) return 0;
+    if (static_cast<unsigned>(stage) > 5) return 0;
+    m_users[m_currentUser].RaisePoint(stage - 1, points);
+    m_usersDirty = 1;
+    return RecordProgress(stage - 1);
+}
+
+int CGameApp::RecordProgress(int stage) {
+    if (m_currentUser < 0 || m_currentUser >= kUserCount) return 0;
+    if (static_cast<unsigned>(stage) > 5) return 0;
+    CUserInfo& user = m_users[m_currentUser];
+    if (user.GetScene() < 5) user.RaiseScene(stage + 1);
+    m_usersDirty = 1;
+    return 1;
+}
+
+int CGameApp::GetCurrentProgress() const {
+    if (m_currentUser < 0 || m_currentUser >= kUserCount) return -1;
+    return m_users[m_currentUser].GetScene();
+}

@@ -1,0 +1,148 @@
+#include "platform/settings_store.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using platform::SettingsStore;
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(SettingsStoreParseTest, ReadsSectionsLenientlyAndWithoutRegardToCase) {
+    const SettingsStore store = SettingsStore::Parse(
+        "Stray=1\r\n"
+        "; a comment\r\n"
+        "[UsersInfo]\r\n"
+        "Movie=0\r\n"
+        "  # another comment\r\n"
+        "not a value line\r\n"
+        "  Volume = 6 \r\n"
+        "\r\n"
+        "[UsersInfo\\UserInfo01]\n"
+        "Name=Mina\n"
+        "Scene=2\n"
+        "Scene=3\n"
+        "[usersinfo]\n"
+        "Replay=0\n");
+    EXPECT_EQ(store.GetInt("UsersInfo", "Movie", -1), 0);
+    EXPECT_EQ(store.GetInt("USERSINFO", "volume", -1), 6);
+    EXPECT_EQ(store.GetInt("UsersInfo", "Replay", -1), 0);  // a section met twice is one
+    EXPECT_EQ(store.GetString("UsersInfo\\UserInfo01", "Name", "?"), "Mina");
+    EXPECT_EQ(store.GetInt("UsersInfo\\userinfo01", "Scene", -1), 3);  // the last one counts
+    EXPECT_EQ(store.GetInt("", "Stray", -1), -1);  // values before any section are dropped
+    EXPECT_EQ(store.GetString("UsersInfo\\UserInfo02", "Name", "none"), "none");
+}
+
+struct IntCase {
+    const char* stored;
+    int expected;
+};
+
+class SettingsStoreIntTest : public testing::TestWithParam<IntCase> {};
+
+TEST_P(SettingsStoreIntTest, ReadsNumbersAndTakesTheDefaultForAnythingElse) {
+    SettingsStore store;
+    store.SetString("S", "V", GetParam().stored);
+    EXPECT_EQ(store.GetInt("S", "V", -77), GetParam().expected) << GetParam().stored;
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, SettingsStoreIntTest,
+                         testing::Values(IntCase{"5", 5}, IntCase{" 7\t", 7}, IntCase{"+3", 3},
+                                         IntCase{"-1", -1}, IntCase{"2147483647", 2147483647},
+                                         IntCase{"", -77}, IntCase{"abc", -77},
+                                         IntCase{"12abc", -77}, IntCase{"1 2", -77},
+                                         IntCase{"0x10", -77}, IntCase{"99999999999", -77},
+                                         IntCase{"--1", -77}));
+
+// Names a child could type, and then some.
+const char* const kAwkwardNames[] = {"a=b",
+                                     "[UsersInfo]",
+                                     "]x[",
+                                     ";semi",
+                                     "#hash",
+                                     "back\\slash",
+                                     "\\n not a newline",
+                                     "two\nlines",
+                                     "cr\rhere",
+                                     "  spaced out  ",
+                                     "\xEB\x8F\x84\xEB\x8F\x84\xEB\xA6\xAC",
+                                     "",
+                                     "trailing\\"};
+
+TEST(SettingsStoreTextTest, AnyNameComesBackExactlyAsItWentIn) {
+    SettingsStore store;
+    for (size_t i = 0; i < std::size(kAwkwardNames); ++i) {
+        store.SetString("UsersInfo\\UserInfo" + std::to_string(i), "Name", kAwkwardNames[i]);
+        store.SetInt("UsersInfo\\UserInfo" + std::to_string(i), "Scene", 2);
+    }
+    const SettingsStore back = SettingsStore::Parse(store.Serialize());
+    for (size_t i = 0; i < std::size(kAwkwardNames); ++i) {
+        const std::string section = "UsersInfo\\UserInfo" + std::to_string(i);
+        EXPECT_EQ(back.GetString(section, "Name", "?"), kAwkwardNames[i]);
+        EXPECT_EQ(back.GetInt(section, "Scene", -1), 2) << kAwkwardNames[i];
+    }
+}
+
+class SettingsStoreFileTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        folder = fs::path(testing::TempDir()) / "dodoree-settings-store-test";
+        fs::remove_all(folder);
+        path = (folder / "Meridak" / "Dodoree.conf").string();
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    fs::path folder;
+    std::string path;
+};
+
+TEST_F(SettingsStoreFileTest, SavesIntoANewFolderAndLoadsItBack) {
+    EXPECT_EQ(SettingsStore::Load(path).GetInt("UsersInfo", "Volume", -1), -1);  // no file yet
+    SettingsStore store;
+    store.SetInt("UsersInfo", "Volume", 6);
+    store.SetString("UsersInfo\\UserInfo01", "Name", "two\nlines=[x]");
+    ASSERT_TRUE(store.Save(path));
+    const SettingsStore back = SettingsStore::Load(path);
+    EXPECT_EQ(back.GetInt("UsersInfo", "Volume", -1), 6);
+    EXPECT_EQ(back.GetString("UsersInfo\\UserInfo01", "Name", ""), "two\nlines=[x]");
+    EXPECT_EQ(ReadFile(path),
+              "[UsersInfo]\nVolume=6\n\n[UsersInfo\\UserInfo01]\nName=two\\nlines=[x]\n");
+    EXPECT_FALSE(fs::exists(path + ".tmp"));
+}
+
+TEST_F(SettingsStoreFileTest, AFailedSaveLeavesTheOldFileAsItWas) {
+    SettingsStore store;
+    store.SetInt("UsersInfo", "Volume", 3);
+    ASSERT_TRUE(store.Save(path));
+    const std::string before = ReadFile(path);
+
+    fs::create_directory(path + ".tmp");  // the temporary file cannot be made
+    store.SetInt("UsersInfo", "Volume", 7);
+    EXPECT_FALSE(store.Save(path));
+    EXPECT_EQ(ReadFile(path), before);
+
+    fs::remove(path + ".tmp");
+    EXPECT_TRUE(store.Save(path));
+    EXPECT_EQ(SettingsStore::Load(path).GetInt("UsersInfo", "Volume", -1), 7);
+}
+
+TEST_F(SettingsStoreFileTest, ASaveWhoseRenameFailsLeavesNoTemporaryFile) {
+    fs::create_directories(path);  // a folder where the file should be: rename must fail
+    SettingsStore store;
+    store.SetInt("UsersInfo", "Volume", 3);
+    EXPECT_FALSE(store.Save(path));
+    EXPECT_TRUE(fs::is_directory(path));
+    EXPECT_FALSE(fs::exists(path + ".tmp"));
+}
+
+}  // namespace
