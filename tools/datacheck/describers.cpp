@@ -1,0 +1,27 @@
+#include "describers.h"
+
+#include <cctype>
+#include <iterator>
+
+#include "app/data_paths.h"
+
+namespace {
+
+// One line per extension. The ".zef" and ".kbg" alternatives hold the same format as ".bmp".
+const DescriberEntry kDescribers[] = {
+    {"bmp", "bmp", DescribeBmp},
+    {"zef", "bmp", DescribeBmp},
+    {"kbg", "bmp", DescribeBmp},
+    {"pal", "pal", DescribePalette},
+};
+
+}  // namespace
+
+const DescriberEntry* FindDescriber(const std::string& path) {
+    std::string extension = ExtensionOf(path);
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const DescriberEntry& entry : kDescribers) {
+        if (extension == entry.extension) return &entry;
+    }
+    return nullptr;
+}

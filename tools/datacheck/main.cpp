@@ -1,0 +1,38 @@
+// dodoree-data: checks a data tree and describes data files with the game's own readers, without
+// an application object, a locator or message boxes.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "commands.h"
+
+namespace {
+
+struct Command {
+    const char* name;
+    const char* usage;
+    int (*run)(const std::vector<std::string>& args);
+};
+
+// One line per command.
+const Command kCommands[] = {
+    {"info", "info FILE          describe one data file as one line of JSON", RunInfo},
+};
+
+int Usage() {
+    std::fprintf(stderr, "usage: dodoree-data COMMAND ARGS...\n");
+    for (const Command& c : kCommands) std::fprintf(stderr, "  dodoree-data %s\n", c.usage);
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return Usage();
+    std::vector<std::string> args(argv + 2, argv + argc);
+    for (const Command& c : kCommands) {
+        if (std::strcmp(argv[1], c.name) == 0) return c.run(args);
+    }
+    return Usage();
+}
