@@ -1,0 +1,171 @@
+#include "music/synth.h"
+
+#include <fluidsynth.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+
+namespace datagen::music {
+namespace {
+
+void Quiet(int, const char*, void*) {}
+
+struct SettingsDeleter {
+    void operator()(fluid_settings_t* settings) const { delete_fluid_settings(settings); }
+};
+struct SynthDeleter {
+    void operator()(fluid_synth_t* synth) const { delete_fluid_synth(synth); }
+};
+
+fluid_settings_t* SharedSettings() {
+    // The library fills its dither table from rand() when the first synthesiser is made; doing
+    // that once, before any other thread can, keeps every run's samples the same.
+    static std::unique_ptr<fluid_settings_t, SettingsDeleter> settings;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        for (int level = 0; level < LAST_LOG_LEVEL; ++level) {
+            fluid_set_log_function(level, Quiet, nullptr);
+        }
+        settings.reset(new_fluid_settings());
+        fluid_settings_setnum(settings.get(), "synth.sample-rate", kSampleRate);
+        fluid_settings_setint(settings.get(), "synth.chorus.active", 0);
+        fluid_settings_setint(settings.get(), "synth.polyphony", 128);
+        fluid_settings_setnum(settings.get(), "synth.gain", 0.5);
+        delete_fluid_synth(new_fluid_synth(settings.get()));
+    });
+    return settings.get();
+}
+
+// Holds the soundfont for the life of the thread, so that the library's sample cache keeps it.
+fluid_synth_t* ThreadKeeper() {
+    thread_local std::unique_ptr<fluid_synth_t, SynthDeleter> keeper = [] {
+        std::unique_ptr<fluid_synth_t, SynthDeleter> synth(new_fluid_synth(SharedSettings()));
+        if (fluid_synth_sfload(synth.get(), SoundfontPath(), 1) == FLUID_FAILED) {
+            throw std::runtime_error(std::string("cannot load the soundfont ") + SoundfontPath());
+        }
+        return synth;
+    }();
+    return keeper.get();
+}
+
+enum class Action { kNoteOff, kBend, kNoteOn };
+
+struct MidiAction {
+    long sample;
+    Action action;
+    int channel;
+    int key;
+    int value;  // velocity or bend
+};
+
+std::vector<MidiAction> Schedule(const Piece& piece) {
+    std::vector<MidiAction> actions;
+    for (const NoteEvent& note : piece.notes) {
+        const long on = SampleAt(note.startMs);
+        const long off = std::max(on + 1, SampleAt(note.startMs + note.lengthMs));
+        actions.push_back({on, Action::kNoteOn, note.channel, note.key, note.velocity});
+        actions.push_back({off, Action::kNoteOff, note.channel, note.key, 0});
+        if (note.bendSemitones != 0) {
+            // The bend range is two semitones; glide there in 5 ms steps over the note.
+            const long step = kSampleRate / 200;
+            for (long at = on; at <= off; at += step) {
+                const double reached = note.bendSemitones * double(at - on) / double(off - on);
+                const int bend =
+                    std::clamp(8192 + int(std::lround(reached / 2.0 * 8191)), 0, 16383);
+                actions.push_back({at, Action::kBend, note.channel, 0, bend});
+            }
+            actions.push_back({off + 1, Action::kBend, note.channel, 0, 8192});
+        }
+    }
+    // At one sample, notes end before new ones begin, so a repeated key sounds again.
+    std::stable_sort(actions.begin(), actions.end(), [](const MidiAction& a, const MidiAction& b) {
+        return a.sample != b.sample ? a.sample < b.sample : a.action < b.action;
+    });
+    return actions;
+}
+
+void SetUpInstruments(fluid_synth_t* synth, int soundfont, const Piece& piece) {
+    for (const Instrument& instrument : piece.instruments) {
+        const int channel = instrument.channel;
+        if (channel == kDrumChannel) {
+            fluid_synth_program_select(synth, channel, soundfont, 128, instrument.program);
+        } else {
+            fluid_synth_program_select(synth, channel, soundfont, 0, instrument.program);
+        }
+        fluid_synth_cc(synth, channel, 7, instrument.volume);
+        fluid_synth_cc(synth, channel, 10, instrument.pan);
+        fluid_synth_cc(synth, channel, 91, instrument.reverb);
+        fluid_synth_cc(synth, channel, 93, instrument.chorus);
+    }
+}
+
+}  // namespace
+
+const char* SoundfontPath() {
+    return "/usr/share/sounds/sf2/FluidR3_GM.sf2";
+}
+
+Synthesizer::Synthesizer() {
+    ThreadKeeper();
+    synth_ = new_fluid_synth(SharedSettings());
+    soundfont_ = fluid_synth_sfload(synth_, SoundfontPath(), 1);
+    if (soundfont_ == FLUID_FAILED) {
+        delete_fluid_synth(synth_);
+        throw std::runtime_error(std::string("cannot load the soundfont ") + SoundfontPath());
+    }
+}
+
+Synthesizer::~Synthesizer() {
+    delete_fluid_synth(synth_);
+}
+
+std::vector<int16_t> Synthesizer::Render(const Piece& piece) {
+    fluid_synth_system_reset(synth_);
+    SetUpInstruments(synth_, soundfont_, piece);
+    const std::vector<MidiAction> actions = Schedule(piece);
+
+    const long length = SampleAt(piece.lengthMs);
+    const long total = SampleAt(piece.lengthMs + piece.tailMs);
+    std::vector<int16_t> left(total), right(total);
+    long written = 0;
+    auto renderTo = [&](long end) {
+        end = std::min(end, total);
+        if (end > written) {
+            fluid_synth_write_s16(synth_, int(end - written), left.data(), int(written), 1,
+                                  right.data(), int(written), 1);
+            written = end;
+        }
+    };
+    for (const MidiAction& action : actions) {
+        renderTo(action.sample);
+        switch (action.action) {
+            case Action::kNoteOn:
+                fluid_synth_noteon(synth_, action.channel, action.key, action.value);
+                break;
+            case Action::kNoteOff:
+                fluid_synth_noteoff(synth_, action.channel, action.key);
+                break;
+            case Action::kBend:
+                fluid_synth_pitch_bend(synth_, action.channel, action.value);
+                break;
+        }
+    }
+    renderTo(total);
+
+    std::vector<float> mono(total);
+    for (long i = 0; i < total; ++i) mono[i] = (float(left[i]) + float(right[i])) * 0.5f;
+    if (piece.loops) {
+        for (long i = length; i < total; ++i) mono[i % length] += mono[i];
+        mono.resize(length);
+    }
+    std::vector<int16_t> out(mono.size());
+    for (size_t i = 0; i < mono.size(); ++i) {
+        out[i] = int16_t(std::clamp(std::lround(mono[i] * piece.gain), -32767L, 32767L));
+    }
+    return out;
+}
+
+}  // namespace datagen::music
