@@ -9,7 +9,9 @@
 
 namespace {
 
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+bool IsSeparator(char c) {
+    return c == '\\' || c == '/';
+}
 
 bool EqualsNoCase(const std::string& a, const char* b) {
     size_t i = 0;
@@ -23,7 +25,9 @@ bool EqualsNoCase(const std::string& a, const char* b) {
 
 }  // namespace
 
-std::string FindCdDrive() { return platform::FindDiscRoot(); }
+std::string FindCdDrive() {
+    return platform::FindDiscRoot();
+}
 
 std::string JoinPath(const std::string& directory, const std::string& name) {
     if (directory.empty() || name.empty()) return name;
@@ -48,7 +52,9 @@ std::string ChangeExtension(const std::string& path, const std::string& extensio
     return path.substr(0, path.size() - old.size()) + extension;
 }
 
-int FileExists(const std::string& path) { return platform::FileExists(path) ? 1 : 0; }
+int FileExists(const std::string& path) {
+    return platform::FileExists(path) ? 1 : 0;
+}
 
 std::vector<DataFileCandidate> DataFileCandidates(const std::string& path,
                                                   const std::string& discRoot) {

@@ -39,13 +39,17 @@ int64_t PixelBytesFor(int64_t width, int64_t height) {
 int ColorCountOf(const DibHeader& h) {
     if (h.headerSize == 40 && h.colorsUsed != 0) {
         return h.colorsUsed > static_cast<uint32_t>(INT_MAX) ? INT_MAX
-                                                              : static_cast<int>(h.colorsUsed);
+                                                             : static_cast<int>(h.colorsUsed);
     }
     switch (h.bitsPerPixel) {
-        case 1: return 2;
-        case 4: return 16;
-        case 8: return 256;
-        default: return 0;
+        case 1:
+            return 2;
+        case 4:
+            return 16;
+        case 8:
+            return 256;
+        default:
+            return 0;
     }
 }
 
@@ -81,9 +85,13 @@ void PutInfoHeader(uint8_t* b, const DibHeader& h) {
 
 }  // namespace
 
-CDIB::CDIB() { Create(16, 16); }
+CDIB::CDIB() {
+    Create(16, 16);
+}
 
-CDIB::~CDIB() { FreeImage(); }
+CDIB::~CDIB() {
+    FreeImage();
+}
 
 void CDIB::FreeImage() {
     delete m_pInfo;
@@ -274,9 +282,13 @@ int CDIB::SaveFile(const char* name) {
     return r;
 }
 
-int CDIB::GetWidth() const { return m_pInfo ? m_pInfo->header.width : 0; }
+int CDIB::GetWidth() const {
+    return m_pInfo ? m_pInfo->header.width : 0;
+}
 
-int CDIB::GetHeight() const { return m_pInfo ? m_pInfo->header.height : 0; }
+int CDIB::GetHeight() const {
+    return m_pInfo ? m_pInfo->header.height : 0;
+}
 
 void CDIB::GetRect(platform::Rect* out) const {
     if (!out) return;
@@ -289,9 +301,13 @@ int CDIB::RowStride() const {
     return stride < 0 ? 0 : static_cast<int>(stride);
 }
 
-int CDIB::ColorCount() const { return m_pInfo ? ColorCountOf(m_pInfo->header) : 0; }
+int CDIB::ColorCount() const {
+    return m_pInfo ? ColorCountOf(m_pInfo->header) : 0;
+}
 
-bool CDIB::IsEightBit() const { return m_pInfo && m_pInfo->header.bitsPerPixel == 8; }
+bool CDIB::IsEightBit() const {
+    return m_pInfo && m_pInfo->header.bitsPerPixel == 8;
+}
 
 bool CDIB::HasUsablePixels() const {
     if (!m_pInfo || !m_pPixels) return false;
@@ -337,8 +353,8 @@ int CDIB::MapToPalette(CScenePalette* palette) {
     return 1;
 }
 
-void CDIB::BlitTo(CDIB* target, int dx, int dy, int w, int h, int sx, int sy,
-                  ColorRef transparent, int invert) {
+void CDIB::BlitTo(CDIB* target, int dx, int dy, int w, int h, int sx, int sy, ColorRef transparent,
+                  int invert) {
     if (w <= 0 || h <= 0 || !target) return;
     if (!HasUsablePixels() || !target->HasUsablePixels()) return;
 
@@ -349,10 +365,26 @@ void CDIB::BlitTo(CDIB* target, int dx, int dy, int w, int h, int sx, int sy,
     const int dstW = target->m_pInfo->header.width;
     const int dstH = target->m_pInfo->header.height;
     int64_t x0 = sx, y0 = sy, x1 = dx, y1 = dy, cw = w, ch = h;
-    if (x0 < 0) { x1 -= x0; cw += x0; x0 = 0; }
-    if (y0 < 0) { y1 -= y0; ch += y0; y0 = 0; }
-    if (x1 < 0) { x0 -= x1; cw += x1; x1 = 0; }
-    if (y1 < 0) { y0 -= y1; ch += y1; y1 = 0; }
+    if (x0 < 0) {
+        x1 -= x0;
+        cw += x0;
+        x0 = 0;
+    }
+    if (y0 < 0) {
+        y1 -= y0;
+        ch += y0;
+        y0 = 0;
+    }
+    if (x1 < 0) {
+        x0 -= x1;
+        cw += x1;
+        x1 = 0;
+    }
+    if (y1 < 0) {
+        y0 -= y1;
+        ch += y1;
+        y1 = 0;
+    }
     cw = std::min({cw, srcW - x0, dstW - x1});
     ch = std::min({ch, srcH - y0, dstH - y1});
     if (cw <= 0 || ch <= 0) return;

@@ -50,12 +50,14 @@ struct CArchive {
 // COLORREF: 0x00bbggrr, or 0x01000000 | index for a palette index.
 using ColorRef = uint32_t;
 constexpr ColorRef kNoTransparency = 0xFFFFFFFFu;  // the old -1: nothing is skipped
-constexpr ColorRef PaletteIndex(int index) { return 0x01000000u | (static_cast<uint32_t>(index) & 0xFFu); }
+constexpr ColorRef PaletteIndex(int index) {
+    return 0x01000000u | (static_cast<uint32_t>(index) & 0xFFu);
+}
 
 // The one picture type of the game: 8 bits per pixel, bottom-up rows padded to 4 bytes,
 // a 256-entry colour table. Loaded from and saved to ordinary BMP files.
 class CDIB {
-public:
+  public:
     CDIB();  // a 16 x 16 image with a grey-ramp colour table
     virtual ~CDIB();
     CDIB(const CDIB&) = delete;
@@ -109,7 +111,7 @@ public:
         return r;
     }
 
-protected:
+  protected:
     void FreeImage();
 
     DibInfo* m_pInfo = nullptr;

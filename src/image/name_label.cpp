@@ -15,9 +15,15 @@ platform::Point PlaceLabelText(int boxWidth, int boxHeight, int textWidth, int t
                                unsigned format) {
     platform::Point p;
     switch (format & 3u) {
-        case kLabelRight: p.x = boxWidth - textWidth; break;
-        case kLabelCenter: p.x = (boxWidth - textWidth) / 2; break;
-        default: p.x = 0; break;
+        case kLabelRight:
+            p.x = boxWidth - textWidth;
+            break;
+        case kLabelCenter:
+            p.x = (boxWidth - textWidth) / 2;
+            break;
+        default:
+            p.x = 0;
+            break;
     }
     p.y = (boxHeight - textHeight) / 2;  // single line, vertically centred
     return p;
@@ -46,7 +52,9 @@ std::vector<uint32_t> ComposeLabelFace(int width, int height, const platform::Te
     return face;
 }
 
-CNameLabel::~CNameLabel() { DestroyWindow(); }
+CNameLabel::~CNameLabel() {
+    DestroyWindow();
+}
 
 int CNameLabel::Create(const std::string& text, const platform::Rect& rect, CVw* parent,
                        unsigned format, int fontHeight, unsigned id) {
@@ -57,15 +65,14 @@ int CNameLabel::Create(const std::string& text, const platform::Rect& rect, CVw*
 }
 
 int CNameLabel::CreateOn(platform::Screen& screen, const std::string& text,
-                         const platform::Rect& rect, unsigned format, int fontHeight,
-                         unsigned id) {
+                         const platform::Rect& rect, unsigned format, int fontHeight, unsigned id) {
     DestroyWindow();
     if (rect.Width() < 0 || rect.Height() < 0) return 0;
     platform::TextBitmap rendered;
-    bool hasText = !text.empty() &&
-                   platform::TextRenderer::Default().RenderLine(text, fontHeight, &rendered);
-    m_textBitmap = ComposeLabelFace(rect.Width(), rect.Height(), hasText ? &rendered : nullptr,
-                                    format);
+    bool hasText =
+        !text.empty() && platform::TextRenderer::Default().RenderLine(text, fontHeight, &rendered);
+    m_textBitmap =
+        ComposeLabelFace(rect.Width(), rect.Height(), hasText ? &rendered : nullptr, format);
     m_pLayer = screen.CreateLayer(rect);  // on top of its siblings
     if (!m_pLayer) return 0;
     m_pScreen = &screen;

@@ -33,7 +33,7 @@ std::vector<uint32_t> ComposeLabelFace(int width, int height, const platform::Te
 // white, rendered once at creation. Layers never take input, so every press, release and move
 // over a label reaches the view as if the label were not there.
 class CNameLabel {
-public:
+  public:
     CNameLabel() = default;
     ~CNameLabel();
     CNameLabel(const CNameLabel&) = delete;
@@ -55,7 +55,7 @@ public:
     // The rendered face, m_rect's size.
     const std::vector<uint32_t>& GetFace() const { return m_textBitmap; }
 
-private:
+  private:
     std::vector<uint32_t> m_textBitmap;
     platform::Screen* m_pScreen = nullptr;
     platform::Layer* m_pLayer = nullptr;

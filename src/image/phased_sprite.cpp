@@ -5,8 +5,7 @@
 
 #include "image/byte_io.h"
 
-CPhasedSprite::CPhasedSprite()
-    : m_cellHeight(CDIB::GetHeight()), m_cellWidth(CDIB::GetWidth()) {}
+CPhasedSprite::CPhasedSprite() : m_cellHeight(CDIB::GetHeight()), m_cellWidth(CDIB::GetWidth()) {}
 
 void CPhasedSprite::Serialize(CArchive& archive) {
     CSprite::Serialize(archive);

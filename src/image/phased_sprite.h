@@ -7,7 +7,7 @@
 // A sprite whose image is a sheet of equal cells; one cell, the current phase, is shown and
 // hit-tested at a time. Phases are numbered row by row.
 class CPhasedSprite : public CSprite {
-public:
+  public:
     CPhasedSprite();
     ~CPhasedSprite() override = default;
 
@@ -40,7 +40,7 @@ public:
     int GetImageWidth() const { return CDIB::GetWidth(); }
     int GetImageHeight() const { return CDIB::GetHeight(); }
 
-protected:
+  protected:
     bool IsSingleCell() const { return m_rowCount == 1 && m_columnCount == 1; }
     int PhasesInUse() const;
 

@@ -16,13 +16,13 @@ constexpr uint32_t FourCC(char a, char b, char c, char d) {
 
 struct RiffChunk {
     uint32_t id = 0;
-    uint32_t size = 0;        // the size field: bytes of data after the 8-byte header
-    uint32_t formType = 0;    // RIFF and LIST only: the first four data bytes
-    int64_t dataOffset = 0;   // stream position of the data (after the size field)
+    uint32_t size = 0;       // the size field: bytes of data after the 8-byte header
+    uint32_t formType = 0;   // RIFF and LIST only: the first four data bytes
+    int64_t dataOffset = 0;  // stream position of the data (after the size field)
 };
 
 class RiffReader {
-public:
+  public:
     // Reads from the stream's current position to its end.
     explicit RiffReader(std::istream& in);
 
@@ -35,7 +35,7 @@ public:
     // The whole body of chunk; false when the stream ends first.
     bool ReadChunk(const RiffChunk& chunk, std::vector<uint8_t>* out);
 
-private:
+  private:
     // The chunk header at position, if it lies before limit.
     bool ReadHeader(int64_t position, int64_t limit, RiffChunk* out);
 

@@ -22,7 +22,9 @@ int CScenePalette::CreatePalette(const PaletteEntry* entries, int count) {
     return 1;
 }
 
-void CScenePalette::DeletePalette() { m_entries.clear(); }
+void CScenePalette::DeletePalette() {
+    m_entries.clear();
+}
 
 int CScenePalette::CreateFromImage(const CDIB* image) {
     if (!image || !image->ColorTable()) return 0;
@@ -38,9 +40,13 @@ int CScenePalette::CreateFromImage(const CDIB* image) {
     return CreatePalette(record.data(), n);
 }
 
-int CScenePalette::GetEntryCount() const { return static_cast<int>(m_entries.size()); }
+int CScenePalette::GetEntryCount() const {
+    return static_cast<int>(m_entries.size());
+}
 
-int CScenePalette::AdoptStaticColors() { return 0; }
+int CScenePalette::AdoptStaticColors() {
+    return 0;
+}
 
 int CScenePalette::GetPaletteEntries(int start, int count, PaletteEntry* out) const {
     if (!out || start < 0 || count <= 0) return 0;

@@ -21,7 +21,7 @@ constexpr uint16_t kPaletteVersion = 0x0300;
 // The scene palette: the colours of the background's colour table, in the same order. The view
 // owns it, presents through it and gives it to every image that joins the scene.
 class CScenePalette {
-public:
+  public:
     CScenePalette() = default;
     virtual ~CScenePalette();
     CScenePalette(const CScenePalette&) = delete;
@@ -54,6 +54,6 @@ public:
     // The same for a COLORREF 0x00bbggrr (the platform's GetNearestPaletteIndex).
     int GetNearestPaletteIndex(ColorRef color) const;
 
-private:
+  private:
     std::vector<PaletteEntry> m_entries;  // empty: no palette
 };

@@ -96,7 +96,9 @@ void CSprite::SetDepth(int depth) {
     Notify(kSpriteDepthChanged, &r, nullptr);
 }
 
-int CSprite::SetPressed(int) { return 0; }
+int CSprite::SetPressed(int) {
+    return 0;
+}
 
 void CSprite::SetVisible(int visible) {
     if (visible == m_visible) return;
@@ -113,7 +115,9 @@ void CSprite::SetTransparencyMode(int mode) {
     }
 }
 
-void CSprite::ResetTransparency() { ReadTransparentIndex(); }
+void CSprite::ResetTransparency() {
+    ReadTransparentIndex();
+}
 
 void CSprite::ReadTransparentIndex() {
     const uint8_t* p = PixelAddress(0, 0);

@@ -14,22 +14,22 @@ constexpr unsigned kSpriteLookChanged = 4;   // shown, hidden or new phase; oldR
 
 // Told of every sprite change that needs the screen repainted or the list re-sorted.
 class CSpriteWatcher {
-public:
+  public:
     virtual ~CSpriteWatcher() = default;
-    virtual void OnSpriteChanged(CSprite* sprite, unsigned changes,
-                                 const platform::Rect* oldRect, const platform::Rect* newRect) = 0;
+    virtual void OnSpriteChanged(CSprite* sprite, unsigned changes, const platform::Rect* oldRect,
+                                 const platform::Rect* newRect) = 0;
 };
 
 // An image with a place on the off-screen picture, a depth (smaller is in front), a transparent
 // colour index, and visible and enabled flags.
 class CSprite : public CDIB {
-public:
+  public:
     CSprite() = default;
     ~CSprite() override = default;
 
     void Serialize(CArchive& archive) override;
-    int LoadFile(const char* name) override;       // image load, then ResetTransparency
-    int LoadStream(std::istream& file) override;   // image load, then ResetTransparency
+    int LoadFile(const char* name) override;            // image load, then ResetTransparency
+    int LoadStream(std::istream& file) override;        // image load, then ResetTransparency
     int MapToPalette(CScenePalette* palette) override;  // remap, then the top-left rule again
     void GetRect(platform::Rect* out) const override;   // the screen rectangle
 
@@ -62,7 +62,7 @@ public:
     int IsEnabled() const { return m_enabled; }
     uint8_t GetTransparentIndex() const { return m_transparentIndex; }
 
-protected:
+  protected:
     // The sprite's own half of ResetTransparency, without the virtual call.
     void ReadTransparentIndex();
     void Notify(unsigned changes, const platform::Rect* oldRect, const platform::Rect* newRect);

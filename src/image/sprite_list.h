@@ -11,7 +11,7 @@ class CSpriteList;
 // Where the watcher sends dirty rectangles. The default (none set) is the view's AddDirtyRect,
 // reached through GameApp()->m_pView; tests set their own.
 class DirtyRectSink {
-public:
+  public:
     virtual ~DirtyRectSink() = default;
     virtual void AddDirtyRect(const platform::Rect& rect) = 0;
 };
@@ -19,7 +19,7 @@ public:
 // The watcher every sprite of a list points to: re-sorts on depth changes and turns changes into
 // dirty rectangles.
 class CSpriteListWatcher : public CSpriteWatcher {
-public:
+  public:
     explicit CSpriteListWatcher(CSpriteList* list) : m_pList(list) {}
     void OnSpriteChanged(CSprite* sprite, unsigned changes, const platform::Rect* oldRect,
                          const platform::Rect* newRect) override;
@@ -31,7 +31,7 @@ public:
 // hit first); among equal depths the most recently inserted is nearest the head. The list does
 // not delete its sprites except through DeleteAll.
 class CSpriteList {
-public:
+  public:
     using Container = std::list<CSprite*>;
     using iterator = Container::iterator;
     using const_iterator = Container::const_iterator;
@@ -42,7 +42,7 @@ public:
     CSpriteList(const CSpriteList&) = delete;
     CSpriteList& operator=(const CSpriteList&) = delete;
 
-    int Insert(CSprite* sprite);  // sets the watcher, places by depth; always 1
+    int Insert(CSprite* sprite);       // sets the watcher, places by depth; always 1
     CSprite* Remove(CSprite* sprite);  // null when not in the list; the sprite is not deleted
     void Reorder(CSprite* sprite);
     CSprite* HitTest(int x, int y);
@@ -67,7 +67,7 @@ public:
     void SetDirtySink(DirtyRectSink* sink) { m_pSink = sink; }
     void AddDirtyRect(const platform::Rect* rect);
 
-private:
+  private:
     iterator InsertPosition(const CSprite* sprite, int depth);
 
     CSpriteListWatcher m_watcher;

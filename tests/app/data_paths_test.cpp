@@ -31,7 +31,7 @@ void Touch(const fs::path& p) {
 
 // A scratch folder made the working directory for one test.
 class ScratchDir : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         old_ = fs::current_path();
         root_ = fs::temp_directory_path() /
@@ -78,11 +78,11 @@ TEST(DataPathsTest, ChangeExtension) {
 }
 
 TEST(DataPathsTest, CandidatesForAPictureFollowTheSpecsExample) {
-    EXPECT_EQ(Shown(DataFileCandidates("Data\\UserSel\\Bkgnd.bmp", "E:\\")),
-              (std::vector<std::string>{
-                  "Data\\UserSel\\Bkgnd.bmp", "Data\\UserSel\\Bkgnd.zef",
-                  "Data\\UserSel\\Bkgnd.kbg", "E:\\Data\\UserSel\\Bkgnd.zef",
-                  "E:\\Data\\UserSel\\Bkgnd.kbg", "E:\\Data\\UserSel\\Bkgnd.bmp"}));
+    EXPECT_EQ(
+        Shown(DataFileCandidates("Data\\UserSel\\Bkgnd.bmp", "E:\\")),
+        (std::vector<std::string>{"Data\\UserSel\\Bkgnd.bmp", "Data\\UserSel\\Bkgnd.zef",
+                                  "Data\\UserSel\\Bkgnd.kbg", "E:\\Data\\UserSel\\Bkgnd.zef",
+                                  "E:\\Data\\UserSel\\Bkgnd.kbg", "E:\\Data\\UserSel\\Bkgnd.bmp"}));
 }
 
 TEST(DataPathsTest, CandidatesForOtherFilesAndCapitalBmp) {
@@ -165,14 +165,14 @@ struct ScriptedDialogs : platform::Dialogs {
 };
 
 class DiscQuestionTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         disc_ = fs::path(test_.folder) / "disc";
         fs::create_directories(disc_);
         test_.app.reset();
-        platform_ = std::make_unique<platform::Platform>(platform::Platform{
-            test_.clock, test_.services, test_.services, test_.sound, dialogs_, test_.screen,
-            nullptr, true});
+        platform_ = std::make_unique<platform::Platform>(
+            platform::Platform{test_.clock, test_.services, test_.services, test_.sound, dialogs_,
+                               test_.screen, nullptr, true});
         test_.app = std::make_unique<CGameApp>(*platform_);
         test_.sound.SetMasterVolume(0.125);  // a mark: ApplyVolume replaces it
     }

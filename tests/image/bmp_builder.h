@@ -27,8 +27,14 @@ struct BmpFile {
     std::string Bytes() const {
         std::string out;
         auto u8 = [&](uint32_t v) { out.push_back(static_cast<char>(v & 0xFF)); };
-        auto u16 = [&](uint32_t v) { u8(v); u8(v >> 8); };
-        auto u32 = [&](uint32_t v) { u16(v); u16(v >> 16); };
+        auto u16 = [&](uint32_t v) {
+            u8(v);
+            u8(v >> 8);
+        };
+        auto u32 = [&](uint32_t v) {
+            u16(v);
+            u16(v >> 16);
+        };
         size_t headerBytes = headerSize == 12 ? 12 : 40;
         size_t start = 14 + headerBytes + colorBytes.size() + gap.size();
         size_t total = start + pixels.size();

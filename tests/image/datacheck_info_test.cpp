@@ -22,7 +22,7 @@ struct Result {
 };
 
 class DatacheckInfoTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         tool_ = std::string(DODOREE_BUILD_DIR) + "/dodoree-data";
         if (!fs::exists(tool_)) GTEST_SKIP() << "dodoree-data not built";

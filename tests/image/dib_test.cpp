@@ -218,44 +218,43 @@ TEST_P(DibHostileTest, IsRefusedAndKeepsThePreviousPicture) {
 
 INSTANTIATE_TEST_SUITE_P(
     Headers, DibHostileTest,
-    testing::Values(
-        HostileCase{"NotBM", [](BmpFile& f) { f.type = 0x4142; }},
-        HostileCase{"HeaderSize108", [](BmpFile& f) { f.headerSize = 108; }},
-        HostileCase{"HeaderSize0", [](BmpFile& f) { f.headerSize = 0; }},
-        HostileCase{"MoreThan256Colours",
-                    [](BmpFile& f) {
-                        f.colorsUsed = 257;
-                        f.colorBytes = bmptest::QuadTable(257);
-                    }},
-        HostileCase{"HugeColourCount", [](BmpFile& f) { f.colorsUsed = 0xFFFFFFFFu; }},
-        HostileCase{"TopDown", [](BmpFile& f) { f.height = -2; }},
-        HostileCase{"NegativeWidth", [](BmpFile& f) { f.width = -3; }},
-        HostileCase{"PixelOffsetBeyondFile", [](BmpFile& f) { f.pixelOffset = 5000; }},
-        HostileCase{"SizeBeyondFile", [](BmpFile& f) { f.fileSize = 5000; }},
-        HostileCase{"SizeBelowOffset", [](BmpFile& f) { f.fileSize = 100; }},
-        HostileCase{"StrideOverflow",
-                    [](BmpFile& f) {
-                        f.width = 0x7FFFFFFF;
-                        f.height = 2;
-                    }},
-        HostileCase{"StrideTimesHeightOverflow",
-                    [](BmpFile& f) {
-                        f.width = 0x10000;
-                        f.height = 0x10000;
-                    }},
-        HostileCase{"ShortColourTable",
-                    [](BmpFile& f) {
-                        f.colorBytes.resize(100);
-                        f.pixels.clear();
-                        f.pixelOffset = 60;
-                        f.fileSize = 60;
-                    }}),
+    testing::Values(HostileCase{"NotBM", [](BmpFile& f) { f.type = 0x4142; }},
+                    HostileCase{"HeaderSize108", [](BmpFile& f) { f.headerSize = 108; }},
+                    HostileCase{"HeaderSize0", [](BmpFile& f) { f.headerSize = 0; }},
+                    HostileCase{"MoreThan256Colours",
+                                [](BmpFile& f) {
+                                    f.colorsUsed = 257;
+                                    f.colorBytes = bmptest::QuadTable(257);
+                                }},
+                    HostileCase{"HugeColourCount", [](BmpFile& f) { f.colorsUsed = 0xFFFFFFFFu; }},
+                    HostileCase{"TopDown", [](BmpFile& f) { f.height = -2; }},
+                    HostileCase{"NegativeWidth", [](BmpFile& f) { f.width = -3; }},
+                    HostileCase{"PixelOffsetBeyondFile", [](BmpFile& f) { f.pixelOffset = 5000; }},
+                    HostileCase{"SizeBeyondFile", [](BmpFile& f) { f.fileSize = 5000; }},
+                    HostileCase{"SizeBelowOffset", [](BmpFile& f) { f.fileSize = 100; }},
+                    HostileCase{"StrideOverflow",
+                                [](BmpFile& f) {
+                                    f.width = 0x7FFFFFFF;
+                                    f.height = 2;
+                                }},
+                    HostileCase{"StrideTimesHeightOverflow",
+                                [](BmpFile& f) {
+                                    f.width = 0x10000;
+                                    f.height = 0x10000;
+                                }},
+                    HostileCase{"ShortColourTable",
+                                [](BmpFile& f) {
+                                    f.colorBytes.resize(100);
+                                    f.pixels.clear();
+                                    f.pixelOffset = 60;
+                                    f.fileSize = 60;
+                                }}),
     [](const testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
 
 TEST(DibTest, ShortFilesFail) {
     std::string full = bmptest::Small8Bit().Bytes();
-    for (size_t n : {size_t{0}, size_t{1}, size_t{13}, size_t{14}, size_t{53}, size_t{100},
-                     full.size() - 1}) {
+    for (size_t n :
+         {size_t{0}, size_t{1}, size_t{13}, size_t{14}, size_t{53}, size_t{100}, full.size() - 1}) {
         CDIB dib;
         EXPECT_EQ(Load(dib, full.substr(0, n)), 0) << n;
     }
@@ -326,10 +325,10 @@ TEST(DibTest, CreateRefusesNegativeSizes) {
 }
 
 class DibBlitTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         source.Create(4, 3);
-        FillPattern(source);           // (x, y) = y * 16 + x
+        FillPattern(source);  // (x, y) = y * 16 + x
         *source.PixelAddress(1, 1) = 5;
         target.Create(6, 5);
         std::memset(target.GetPixels(), 0xCC, target.GetPixelBytes());

@@ -16,8 +16,12 @@ platform::TextBitmap Solid(int w, int h) {
     return t;
 }
 
-bool IsBlack(uint32_t p) { return (p & 0x00FFFFFFu) == 0; }
-bool IsWhite(uint32_t p) { return p == 0xFFFFFFFFu; }
+bool IsBlack(uint32_t p) {
+    return (p & 0x00FFFFFFu) == 0;
+}
+bool IsWhite(uint32_t p) {
+    return p == 0xFFFFFFFFu;
+}
 
 }  // namespace
 
@@ -117,8 +121,8 @@ TEST(NameLabelTest, RealTextIsDrawnInsideTheBox) {
                 maxY = std::max(maxY, y);
             }
     ASSERT_GE(maxX, 0) << "no dark pixels";
-    EXPECT_GT(minX, 40);    // right aligned: the left part stays white
-    EXPECT_GE(maxX, 105);   // and it ends near the right edge
-    EXPECT_GE(minY, 2);     // vertically centred
+    EXPECT_GT(minX, 40);   // right aligned: the left part stays white
+    EXPECT_GE(maxX, 105);  // and it ends near the right edge
+    EXPECT_GE(minY, 2);    // vertically centred
     EXPECT_LE(maxY, 21);
 }

@@ -14,7 +14,9 @@ std::string U32(uint32_t v) {
     for (int i = 0; i < 4; ++i) s[i] = static_cast<char>(v >> (8 * i));
     return s;
 }
-std::string U16(uint16_t v) { return std::string{static_cast<char>(v), static_cast<char>(v >> 8)}; }
+std::string U16(uint16_t v) {
+    return std::string{static_cast<char>(v), static_cast<char>(v >> 8)};
+}
 
 std::string Record(uint16_t version, uint16_t n, int entriesWritten) {
     std::string r = U16(version) + U16(n);
@@ -115,7 +117,7 @@ TEST(ScenePaletteTest, NearestIsSmallestSquaredDistanceLowestIndexOnTies) {
     PaletteEntry e[4] = {{0, 0, 0, 0}, {100, 0, 0, 0}, {0, 100, 0, 0}, {100, 0, 0, 0}};
     palette.CreatePalette(e, 4);
     EXPECT_EQ(palette.GetNearestIndex(0, 0, 0), 0);
-    EXPECT_EQ(palette.GetNearestIndex(90, 0, 0), 1);  // 1 and 3 tie: the lower wins
+    EXPECT_EQ(palette.GetNearestIndex(90, 0, 0), 1);   // 1 and 3 tie: the lower wins
     EXPECT_EQ(palette.GetNearestIndex(50, 50, 0), 0);  // all four tie at 5000
     EXPECT_EQ(palette.GetNearestIndex(0, 60, 0), 2);
     EXPECT_EQ(palette.GetNearestPaletteIndex(0x00006000u), 2);  // COLORREF 0x00bbggrr

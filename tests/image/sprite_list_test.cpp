@@ -26,10 +26,12 @@ struct TestSprite : CPhasedSprite {
     ~TestSprite() override { ++g_destroyed; }
 };
 
-std::vector<CSprite*> Order(CSpriteList& list) { return {list.begin(), list.end()}; }
+std::vector<CSprite*> Order(CSpriteList& list) {
+    return {list.begin(), list.end()};
+}
 
 class SpriteListTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         g_destroyed = 0;
         list.SetDirtySink(&sink);

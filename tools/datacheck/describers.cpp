@@ -9,10 +9,8 @@ namespace {
 
 // One line per extension. The ".zef" and ".kbg" alternatives hold the same format as ".bmp".
 const DescriberEntry kDescribers[] = {
-    {"bmp", "bmp", DescribeBmp},
-    {"zef", "bmp", DescribeBmp},
-    {"kbg", "bmp", DescribeBmp},
-    {"pal", "pal", DescribePalette},
+    {"bmp", "bmp", DescribeBmp},     {"zef", "bmp", DescribeBmp}, {"kbg", "bmp", DescribeBmp},
+    {"pal", "pal", DescribePalette}, {"wav", "wav", DescribeWav}, {"bsq", "bsq", DescribeChart},
 };
 
 }  // namespace

@@ -25,3 +25,5 @@ const DescriberEntry* FindDescriber(const std::string& path);
 
 bool DescribeBmp(const std::string& path, JsonObject& out);
 bool DescribePalette(const std::string& path, JsonObject& out);
+bool DescribeWav(const std::string& path, JsonObject& out);
+bool DescribeChart(const std::string& path, JsonObject& out);

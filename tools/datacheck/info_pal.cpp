@@ -12,8 +12,9 @@ bool DescribePalette(const std::string& path, JsonObject& out) {
     }
     CScenePalette palette;
     if (!palette.LoadStream(file)) {
-        out.Add("error", "refused by the game's palette reader (no PAL form, no data chunk, "
-                         "wrong version or no entries)");
+        out.Add("error",
+                "refused by the game's palette reader (no PAL form, no data chunk, "
+                "wrong version or no entries)");
         return false;
     }
     out.Add("entries", palette.GetEntryCount());

@@ -7,7 +7,7 @@
 #include <string>
 
 class JsonObject {
-public:
+  public:
     JsonObject& Add(const std::string& key, const std::string& value) {
         Key(key);
         body_ += Quote(value);
@@ -46,11 +46,21 @@ public:
         std::string out = "\"";
         for (unsigned char c : s) {
             switch (c) {
-                case '"': out += "\\\""; break;
-                case '\\': out += "\\\\"; break;
-                case '\n': out += "\\n"; break;
-                case '\r': out += "\\r"; break;
-                case '\t': out += "\\t"; break;
+                case '"':
+                    out += "\\\"";
+                    break;
+                case '\\':
+                    out += "\\\\";
+                    break;
+                case '\n':
+                    out += "\\n";
+                    break;
+                case '\r':
+                    out += "\\r";
+                    break;
+                case '\t':
+                    out += "\\t";
+                    break;
                 default:
                     if (c < 0x20) {
                         char buffer[8];
@@ -64,7 +74,7 @@ public:
         return out + "\"";
     }
 
-private:
+  private:
     void Key(const std::string& key) {
         if (!body_.empty()) body_ += ",";
         body_ += Quote(key) + ":";
