@@ -227,6 +227,8 @@ bool SdlBackend::MessageBox(const std::string& text, bool okCancel) {
     box.numbuttons = okCancel ? 2 : 1;
     box.buttons = buttons;
 
+    // The box stands over the picture as it is now, not over whatever the window held before.
+    ShowChanges();
     // The player needs the pointer, and the box needs the mouse, while it is up.
     if (captured_) SDL_CaptureMouse(SDL_FALSE);
     SDL_ShowCursor(SDL_ENABLE);
