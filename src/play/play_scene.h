@@ -1,0 +1,147 @@
+#pragma once
+
+#include "image/phased_sprite.h"
+#include "platform/geometry.h"
+#include "play/score.h"
+#include "scene/scene.h"
+
+// The common base of the three play scenes: the song meter with its judgement slot, the
+// percentage and points displays, the cup tree, the tone-down, the overlay panels and result
+// pictures, the wallpaper reward, and the fields through which every stage runs its idle
+// time-out and its end-of-play blinking. It has no tick of its own: each stage drives these
+// pieces from its OnTick, its keys and its clicks.
+//
+// A derived scene sets stageNumber before any loader, loads the tone-down before the panels and
+// result pictures (later sprites are drawn in front), and initialises idleTicks and the four
+// blinking fields before play. Every Show operation sets visibility only; the caller flushes.
+class CPlayScene : public CScene {
+public:
+    static constexpr int kMeterSlots = 16;
+    static constexpr int kJudgementSlot = 12;
+    static constexpr int kBlankNotePhase = 7;
+    static constexpr int kBlankDigitPhase = 10;
+    static constexpr int kBlinkTicks = 10;     // a result or the score blinks ten ticks
+    static constexpr double kBlinkInterval = 500.0;
+    static constexpr int kIdleTimeoutMs = 20000;
+
+    CPlayScene();
+    ~CPlayScene() override;
+
+    // Buttons light up under the pointer; 1 when the sprite is one of the panel buttons.
+    int OnHover(CSprite* sprite, int over) override;
+
+    // Song meter.
+    int LoadSongMeter();
+    void HideSongMeter();
+    int LoadChart(const char* name);
+    void ClearCharts();
+    void RewindChart(int clearMeter);
+    int AdvanceSongMeter();
+    // 0 while the chart's last row has yet to leave the judgement slot, 1 for the three rows
+    // after, -1 once it is at the bottom (then nothing changes any more).
+    int AdvanceSongMeterEmpty();
+    void RefreshSongMeter();
+    int IsBottomNoteMissed();
+    int GetJudgedNote(CNote* out = nullptr);
+    int MarkJudgedNoteHit();
+    void FlashArrow();
+    void FadeArrow();
+
+    // Percentage and points.
+    int LoadPercent();
+    void SetPercent(int value);
+    void ShowPercent(bool show);
+    int LoadPoints();
+    void SetPoints(int value);
+    void ShowPoints(bool show);
+
+    // Cup tree (none on stage 2).
+    int LoadCupTree();
+    void ResetCupTree();
+    void SetCupTreeByPercent(unsigned percent);
+    void ShowCupTree(bool show);
+
+    // Tone-down.
+    int LoadToneDown();
+    void ShowToneDown(bool show);
+
+    // Overlay panels and result pictures.
+    int LoadKeyDownPanel();
+    int LoadResultPictures();
+    int LoadReplayBox();
+    void ShowReplayBox(bool show);
+    int LoadAccountPanel();
+    void ShowAccountPanel(bool show);
+    int LoadWallpaperPanel();
+    void ShowWallpaperPanel(bool show);
+
+    // Wallpaper reward.
+    int IsWallpaperInstalled();
+    int InstallWallpaper();
+    // Whether the stage offers its wallpaper after a Finish with points as the stage counts
+    // them (already halved where easy mode halves them).
+    int IsWallpaperOffered(int points);
+
+    // Results. Traces "result STAGE COURSE PERCENT POINTS PASSED" as the stage evaluates a
+    // result (course -1 where there is none; percent -1 and passed 1 without a pass mark).
+    void TraceResult(int course, int percent, int points, int passed);
+    // Records the points of stageNumber for the current user and traces "record STAGE POINTS"
+    // when there is one. Returns what the application's RecordStageResult returns.
+    int RecordResult(int points);
+
+    int keyDownPanelLoaded = 0;
+    CPhasedSprite* keyDownPanel = nullptr;
+    CPhasedSprite* keyDownYes = nullptr;
+    int idleTicks = 0;
+    int resultLoaded = 0;
+    CPhasedSprite* finishPicture = nullptr;
+    int resultBlinking = 0;
+    int resultBlinkCount = 0;
+    CPhasedSprite* retryPicture = nullptr;
+    CPhasedSprite* restPicture = nullptr;
+    CPhasedSprite* nextPicture = nullptr;
+    CPhasedSprite* allClearPicture = nullptr;
+    CPhasedSprite* songMeterFrame = nullptr;
+    CPhasedSprite* leftNotes[kMeterSlots] = {};
+    CPhasedSprite* rightNotes[kMeterSlots] = {};
+    platform::Point noteStep;
+    CPhasedSprite* hitsL = nullptr;
+    CPhasedSprite* hitsR = nullptr;
+    int hitsLTimer = 0;
+    int hitsRTimer = 0;
+    CPhasedSprite* arrow = nullptr;
+    int arrowLevel = 0;
+    CScore chart;
+    CScore::Position chartPos;
+    CScore meterNotes;
+    int emptyRowsAdded = 0;
+    int scoreBlinking = 0;
+    int scoreBlinkCount = 0;
+    CPhasedSprite* percentUnits = nullptr;
+    CPhasedSprite* percentTens = nullptr;
+    CPhasedSprite* percentHundreds = nullptr;
+    CPhasedSprite* percentMark = nullptr;
+    CPhasedSprite* toneDown = nullptr;
+    CPhasedSprite* wallpaperPanel = nullptr;
+    CPhasedSprite* wallpaperYes = nullptr;
+    CPhasedSprite* wallpaperNo = nullptr;
+    int stageNumber = -1;
+    CPhasedSprite* replayPanel = nullptr;
+    CPhasedSprite* replayYes = nullptr;
+    CPhasedSprite* replayNo = nullptr;
+    CPhasedSprite* replayBadge = nullptr;
+    CPhasedSprite* accountPanel = nullptr;
+    CPhasedSprite* accountYes = nullptr;
+    CPhasedSprite* pointDigits[6] = {};  // units first
+    CPhasedSprite* cupTree = nullptr;
+
+protected:
+    // A one-column sprite at depth 50, hidden unless shown is set; null when the picture
+    // cannot be used.
+    CPhasedSprite* AddPlaySprite(const char* name, platform::Point position, int cells,
+                                 bool clickable, bool shown = false);
+
+private:
+    void AddMeterRow(const CNote* beats);
+    void StepHitTimers();
+};

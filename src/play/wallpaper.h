@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+// The wallpaper pictures a good result earns, and how they reach the wallpaper folder.
+namespace wallpaper {
+
+// "Data\Config\<name>.bmp", the picture in the game's data.
+std::string SourcePath(const std::string& name);
+// <folder>/<name>.bmp.
+std::string InstalledPath(const std::string& folder, const std::string& name);
+
+// Copies source to target unless target exists, never replacing a file that appears under
+// target while the copy runs. False when nothing was installed.
+bool CopyWithoutOverwrite(const std::string& source, const std::string& target);
+
+// The offer rule after a Finish: points as the stage counts them.
+struct OfferFacts {
+    int stage = 0;
+    int points = 0;
+    bool easyMode = false;
+    bool installed = false;
+    bool unlockAll = false;
+};
+bool IsOffered(const OfferFacts& facts);
+
+}  // namespace wallpaper
