@@ -46,9 +46,12 @@ int CScore::Load(const char* name) {
         GameApp()->ReportDataError(strings::kDataReadFailed, 0);
         return 0;
     }
+    return LoadFile(path) ? 1 : 0;
+}
+
+bool CScore::LoadFile(const std::string& path) {
     std::string text;
-    if (!ReadFileBytes(path, &text)) return 0;
-    return ReadText(text) ? 1 : 0;
+    return ReadFileBytes(path, &text) && ReadText(text);
 }
 
 bool CScore::ReadText(std::string_view text) {
