@@ -10,7 +10,46 @@ extern "C" {
 
 namespace datagen::movies {
 
+// The muxer goes back to fill in sizes and the index, so the memory file must seek.
+struct MemoryFile {
+    std::vector<std::uint8_t> bytes;
+    std::int64_t position = 0;
+
+    // Older FFmpeg declares the buffer non-const.
+    static int Write(void* opaque, std::uint8_t* data, int size) {
+        auto* f = static_cast<MemoryFile*>(opaque);
+        std::size_t end = static_cast<std::size_t>(f->position) + size;
+        if (end > f->bytes.size()) f->bytes.resize(end);
+        std::memcpy(f->bytes.data() + f->position, data, size);
+        f->position = static_cast<std::int64_t>(end);
+        return size;
+    }
+
+    static std::int64_t Seek(void* opaque, std::int64_t offset, int whence) {
+        auto* f = static_cast<MemoryFile*>(opaque);
+        std::int64_t size = static_cast<std::int64_t>(f->bytes.size());
+        switch (whence & ~AVSEEK_FORCE) {
+            case AVSEEK_SIZE:
+                return size;
+            case SEEK_SET:
+                f->position = offset;
+                break;
+            case SEEK_CUR:
+                f->position += offset;
+                break;
+            case SEEK_END:
+                f->position = size + offset;
+                break;
+            default:
+                return -1;
+        }
+        return f->position;
+    }
+};
+
 struct AviWriter::State {
+    MemoryFile file;
+    AVIOContext* io = nullptr;
     AVFormatContext* format = nullptr;
     AVCodecContext* codec = nullptr;
     AVStream* stream = nullptr;
@@ -25,10 +64,9 @@ struct AviWriter::State {
         av_packet_free(&packet);
         av_frame_free(&frame);
         avcodec_free_context(&codec);
-        if (format) {
-            if (format->pb) avio_closep(&format->pb);
-            avformat_free_context(format);
-        }
+        avformat_free_context(format);
+        if (io) av_freep(&io->buffer);
+        avio_context_free(&io);
     }
 };
 
@@ -48,10 +86,10 @@ bool Fail(std::string* error, const std::string& what, int code) {
 AviWriter::AviWriter(std::unique_ptr<State> state) : state_(std::move(state)) {}
 AviWriter::~AviWriter() = default;
 
-std::unique_ptr<AviWriter> AviWriter::Open(const std::string& path, int width, int height,
-                                           int framesPerSecond, std::string* error) {
+std::unique_ptr<AviWriter> AviWriter::Open(int width, int height, int framesPerSecond,
+                                           std::string* error) {
     auto s = std::make_unique<State>();
-    int rc = avformat_alloc_output_context2(&s->format, nullptr, "avi", path.c_str());
+    int rc = avformat_alloc_output_context2(&s->format, nullptr, "avi", nullptr);
     if (rc < 0) return Fail(error, "avi muxer", rc), nullptr;
 
     const AVCodec* encoder = avcodec_find_encoder(AV_CODEC_ID_ZMBV);
@@ -78,8 +116,18 @@ std::unique_ptr<AviWriter> AviWriter::Open(const std::string& path, int width, i
     s->stream->time_base = s->codec->time_base;
     s->stream->avg_frame_rate = s->codec->framerate;
 
-    if ((rc = avio_open(&s->format->pb, path.c_str(), AVIO_FLAG_WRITE)) < 0)
-        return Fail(error, "creating " + path, rc), nullptr;
+    constexpr int kBufferSize = 1 << 16;
+    auto* buffer = static_cast<unsigned char*>(av_malloc(kBufferSize));
+    s->io = buffer ? avio_alloc_context(buffer, kBufferSize, 1, &s->file, nullptr,
+                                        &MemoryFile::Write, &MemoryFile::Seek)
+                   : nullptr;
+    if (!s->io) {
+        av_free(buffer);
+        return Fail(error, "allocation", AVERROR(ENOMEM)), nullptr;
+    }
+    s->io->seekable = AVIO_SEEKABLE_NORMAL;
+    s->format->pb = s->io;
+    s->format->flags |= AVFMT_FLAG_CUSTOM_IO;
     if ((rc = avformat_write_header(s->format, nullptr)) < 0)
         return Fail(error, "avi header", rc), nullptr;
     s->headerWritten = true;
@@ -120,13 +168,15 @@ bool AviWriter::WriteFrame(const AviFrame& in) {
     return Drain(false);
 }
 
-bool AviWriter::Finish() {
+bool AviWriter::Finish(std::vector<std::uint8_t>* file) {
     State& s = *state_;
     if (s.finished) return false;
     bool ok = avcodec_send_frame(s.codec, nullptr) >= 0 && Drain(true);
     s.finished = true;
     ok = av_write_trailer(s.format) >= 0 && ok;
-    return avio_closep(&s.format->pb) >= 0 && ok;
+    avio_flush(s.io);
+    if (ok) *file = std::move(s.file.bytes);
+    return ok;
 }
 
 }  // namespace datagen::movies

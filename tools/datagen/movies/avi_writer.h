@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 // Writes a palettized movie as lossless ZMBV in an AVI file, without sound. Each frame carries
 // its own 256-entry palette so a movie may fade or flash by changing colours alone.
@@ -17,16 +18,17 @@ struct AviFrame {
 
 class AviWriter {
   public:
-    // Null with a reason in `error` when the file or the encoder cannot be set up.
-    static std::unique_ptr<AviWriter> Open(const std::string& path, int width, int height,
-                                           int framesPerSecond, std::string* error);
+    // Null with a reason in `error` when the encoder cannot be set up. The file is built in
+    // memory, so several movies can be made at once without temporary files.
+    static std::unique_ptr<AviWriter> Open(int width, int height, int framesPerSecond,
+                                           std::string* error);
     ~AviWriter();
     AviWriter(const AviWriter&) = delete;
     AviWriter& operator=(const AviWriter&) = delete;
 
     bool WriteFrame(const AviFrame& frame);
-    // Flushes the encoder and writes the index; the file is complete only after this.
-    bool Finish();
+    // Flushes the encoder, writes the index and hands over the finished file.
+    bool Finish(std::vector<std::uint8_t>* file);
 
   private:
     struct State;
