@@ -68,18 +68,21 @@ void SdlBackend::ShowChanges() {
 
 void SdlBackend::WaitForEvents(double deadlineMs) {
     MessageQueue& queue = Queue();
+    // The game reads whole milliseconds: the deadline is reached when that count gets there.
+    const double deadline = deadlineMs >= 0 ? std::ceil(deadlineMs) : -1.0;
     ShowChanges();
     for (;;) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) Translate(event);
-        if (TakeStopRequest()) Post(queue.MainWindow(), WM_CLOSE, 0, 0);
+        // A stop before the main window exists waits for it.
+        if (queue.MainWindow() && TakeStopRequest()) Post(queue.MainWindow(), WM_CLOSE, 0, 0);
         double now = Now();
         if (script_) script_->RunDue(static_cast<uint32_t>(now));
         if (redraw_) ShowChanges();
         if (!queue.Empty()) return;
-        if (deadlineMs >= 0 && now >= deadlineMs) return;
+        if (deadline >= 0 && now >= deadline) return;
 
-        double until = deadlineMs >= 0 ? deadlineMs : std::numeric_limits<double>::infinity();
+        double until = deadline >= 0 ? deadline : std::numeric_limits<double>::infinity();
         if (script_) until = std::min(until, script_->NextTime());
         double remaining = until - now;
         if (remaining > kFineWaitMs) {
