@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-// Data paths and file utilities (Part 1.5). Data paths are written as spec.md writes them, with
-// backslashes and any letter case ("Data\UserSel\Bkgnd.bmp"); the slash is accepted too.
+// Data paths and file utilities. The game names its data files with backslashes and any
+// letter case ("Data\UserSel\Bkgnd.bmp"); the slash is accepted too.
 
 // The disc root (platform::FindDiscRoot: $DODOREE_DISC, else the first ISO 9660/UDF mount), or
 // "" when there is none. Linux has no drive letters; this root stands for the first CD-ROM drive.
@@ -25,7 +25,7 @@ int FileExists(const std::string& path);
 struct DataFileCandidate {
     std::string base;
     std::string path;
-    // The candidate as spec.md writes it: path, or JoinPath(root, path) for the disc.
+    // The candidate as the game names it: path, or JoinPath(root, path) for the disc.
     std::string Display() const { return base == "." ? path : JoinPath(base, path); }
     bool operator==(const DataFileCandidate&) const = default;
 };
