@@ -1,0 +1,206 @@
+#include "platform/sdl/sdl_backend.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/message_queue.h"
+#include "platform/screen.h"
+#include "platform/script.h"
+
+namespace platform {
+namespace {
+
+class QuietWindow : public Window {
+  public:
+    intptr_t WindowProc(uint32_t, uintptr_t, intptr_t) override { return 0; }
+};
+
+// The real backend on SDL's window-less video driver: events are handed to SDL as the window
+// system would, and the test reads what reached the game's queue.
+class SdlBackendTest : public testing::Test {
+  protected:
+    void Start(const std::string& scriptText = {}) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        if (!scriptText.empty()) {
+            Script parsed;
+            std::string error;
+            ASSERT_TRUE(ParseScript(scriptText, &parsed, &error)) << error;
+            script_ = std::make_unique<ScriptPlayer>(std::move(parsed), screen_, ".");
+        }
+        SdlOptions options;
+        options.windowed = true;
+        std::string error;
+        backend_ = CreateSdlBackend(options, screen_, script_.get(), &error);
+        ASSERT_NE(backend_, nullptr) << error;
+        Queue().SetInputWindow(&view_);
+        Queue().SetMainWindow(&frame_);
+        Taken(0);  // what the window system says about a new window
+    }
+
+    void TearDown() override {
+        Message dropped;
+        while (Queue().Take(&dropped)) {
+        }
+        Queue().SetInputWindow(nullptr);
+        Queue().SetMainWindow(nullptr);
+        backend_.reset();
+    }
+
+    void Push(SDL_Event event) { SDL_PushEvent(&event); }
+
+    // Lets the backend wait up to waitMs, then takes everything it queued.
+    std::vector<Message> Taken(double waitMs = 20) {
+        backend_->WaitForEvents(backend_->Milliseconds() + waitMs);
+        std::vector<Message> messages;
+        Message m;
+        while (Queue().Take(&m)) messages.push_back(m);
+        return messages;
+    }
+
+    static SDL_Event Key(Uint32 type, SDL_Keycode key, bool repeat = false) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = key;
+        e.key.repeat = repeat ? 1 : 0;
+        return e;
+    }
+    static SDL_Event Button(Uint32 type, Uint8 button, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = button;
+        e.button.x = x;
+        e.button.y = y;
+        return e;
+    }
+    static SDL_Event Motion(int x, int y, Uint32 buttons) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = x;
+        e.motion.y = y;
+        e.motion.state = buttons;
+        return e;
+    }
+    static SDL_Event WindowEvent(Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        return e;
+    }
+
+    Screen screen_;
+    std::unique_ptr<ScriptPlayer> script_;
+    std::unique_ptr<SdlBackend> backend_;
+    QuietWindow view_, frame_;
+};
+
+TEST_F(SdlBackendTest, KeysReachTheViewWithRepeatAndRightControlFlags) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Push(Key(SDL_KEYDOWN, SDLK_RCTRL));
+    Push(Key(SDL_KEYDOWN, SDLK_RCTRL, true));
+    Push(Key(SDL_KEYUP, SDLK_RCTRL));
+    Push(Key(SDL_KEYDOWN, SDLK_CAPSLOCK));  // no code in the game: dropped
+    Push(Key(SDL_KEYDOWN, SDLK_q));
+    std::vector<Message> got = Taken();
+    ASSERT_EQ(got.size(), 4u);
+    for (const Message& m : got) EXPECT_EQ(m.target, &view_);
+    EXPECT_EQ(got[0].msg, WM_KEYDOWN);
+    EXPECT_EQ(got[0].wParam, uintptr_t{VK_CONTROL});
+    EXPECT_EQ(got[0].lParam, KEY_EXTENDED);
+    EXPECT_EQ(got[1].lParam, KEY_EXTENDED | KEY_WAS_DOWN);
+    EXPECT_EQ(got[2].msg, WM_KEYUP);
+    EXPECT_EQ(got[2].lParam, KEY_EXTENDED | KEY_WAS_DOWN);
+    EXPECT_EQ(got[3].wParam, uintptr_t{'Q'});
+    EXPECT_EQ(got[3].lParam, 0);
+}
+
+TEST_F(SdlBackendTest, LeftButtonAndDragsArriveAtViewPoints) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Push(Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 5, 5));  // only the left button counts
+    Push(Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 50));
+    Push(Motion(120, 60, SDL_BUTTON_LMASK));
+    Push(Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 130, 70));
+    Push(Motion(10, 470, 0));
+    std::vector<Message> got = Taken();
+    ASSERT_EQ(got.size(), 4u);
+    EXPECT_EQ(got[0].msg, WM_LBUTTONDOWN);
+    EXPECT_EQ(got[0].wParam, 1u);
+    EXPECT_EQ(got[0].lParam, MakePointParam(100, 50));
+    EXPECT_EQ(got[1].msg, WM_MOUSEMOVE);
+    EXPECT_EQ(got[1].wParam, 1u);
+    EXPECT_EQ(got[1].lParam, MakePointParam(120, 60));
+    EXPECT_EQ(got[2].msg, WM_LBUTTONUP);
+    EXPECT_EQ(got[2].lParam, MakePointParam(130, 70));
+    EXPECT_EQ(got[3].msg, WM_MOUSEMOVE);
+    EXPECT_EQ(got[3].wParam, 0u);
+    EXPECT_EQ(got[3].lParam, MakePointParam(10, 470));
+}
+
+TEST_F(SdlBackendTest, TextInputIsOffUntilAskedAndTypedTextReachesTheView) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    backend_->SetTextInput(true);
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    SDL_strlcpy(text.text.text, "한", sizeof(text.text.text));
+    Push(text);
+    std::vector<Message> got = Taken();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].target, &view_);
+    EXPECT_EQ(got[0].msg, WM_TEXT_INPUT);
+    EXPECT_EQ(got[0].text, "한");
+    backend_->SetTextInput(false);
+    EXPECT_FALSE(SDL_IsTextInputActive());
+}
+
+TEST_F(SdlBackendTest, FocusChangesActivateAndDeactivateTheMainWindow) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Push(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    Push(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+    std::vector<Message> got = Taken();
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].target, &frame_);
+    EXPECT_EQ(got[0].msg, WM_ACTIVATEAPP);
+    EXPECT_EQ(got[0].wParam, 0u);
+    EXPECT_EQ(got[1].wParam, 1u);
+}
+
+TEST_F(SdlBackendTest, WindowCloseIsIgnoredButAStopSignalClosesTheMainWindow) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    Push(quit);
+    Push(WindowEvent(SDL_WINDOWEVENT_CLOSE));
+    EXPECT_TRUE(Taken().empty());
+    std::raise(SIGTERM);
+    std::vector<Message> got = Taken(1000);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].target, &frame_);
+    EXPECT_EQ(got[0].msg, WM_CLOSE);
+}
+
+TEST_F(SdlBackendTest, IdleWaitEndsOnlyOnceTheClockHasReachedTheDeadline) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    double deadline = backend_->Milliseconds() + 30.5;
+    backend_->WaitForEvents(deadline);
+    EXPECT_TRUE(Queue().Empty());
+    EXPECT_GE(backend_->Milliseconds(), deadline);
+}
+
+TEST_F(SdlBackendTest, ScriptCommandsArePlayedWhileWaitingAndAnswerMessageBoxes) {
+    ASSERT_NO_FATAL_FAILURE(Start("at 150 key Left\nanswer Cancel\n"));
+    backend_->WaitForEvents(-1);
+    EXPECT_GE(backend_->Milliseconds(), 150u);
+    Message m;
+    ASSERT_TRUE(Queue().Take(&m));
+    EXPECT_EQ(m.msg, WM_KEYDOWN);
+    EXPECT_EQ(m.wParam, uintptr_t{VK_LEFT});
+    EXPECT_FALSE(backend_->MessageBox("Dodoree의 CD-ROM을 설정해 주십시오.", true));
+}
+
+}  // namespace
+}  // namespace platform
