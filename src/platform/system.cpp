@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -43,6 +44,30 @@ std::string UnescapeMountField(const std::string& field) {
     return out;
 }
 
+// The XDG_PICTURES_DIR line of user-dirs.dirs: XDG_PICTURES_DIR="$HOME/Pictures", the value
+// quoted, $HOME the only variable allowed in it. "" when the file has no such line.
+std::string PicturesDirFromUserDirs() {
+    std::string configHome = EnvOr("XDG_CONFIG_HOME", HomeFolder() + "/.config");
+    std::ifstream dirs(configHome + "/user-dirs.dirs");
+    const std::string key = "XDG_PICTURES_DIR=";
+    std::string line;
+    while (std::getline(dirs, line)) {
+        size_t start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line.compare(start, key.size(), key) != 0) continue;
+        std::string value = line.substr(start + key.size());
+        while (!value.empty() && (value.back() == '\r' || value.back() == ' ')) value.pop_back();
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
+            value = value.substr(1, value.size() - 2);
+        }
+        const std::string home = "$HOME";
+        if (value.compare(0, home.size(), home) == 0) {
+            value = HomeFolder() + value.substr(home.size());
+        }
+        if (!value.empty()) return value;
+    }
+    return {};
+}
+
 }  // namespace
 
 bool FileExists(const std::string& path) {
@@ -69,6 +94,16 @@ std::string ConfigFolder() {
 }
 
 std::string SettingsFilePath() { return ConfigFolder() + "/Dodoree.conf"; }
+
+std::string WallpaperFolder() {
+    std::string pictures = EnvOr("XDG_PICTURES_DIR", "");
+    if (pictures.empty()) pictures = PicturesDirFromUserDirs();
+    if (pictures.empty()) pictures = HomeFolder() + "/Pictures";
+    std::string folder = pictures + "/Dodoree";
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    return folder;
+}
 
 SingleInstanceLock::~SingleInstanceLock() { Release(); }
 

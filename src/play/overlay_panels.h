@@ -42,8 +42,14 @@ inline constexpr Picture kRest{"Data\\Common\\Rest.bmp", {124, 180}};
 inline constexpr Picture kNext{"Data\\Common\\Next.bmp", {140, 182}};
 inline constexpr Picture kAllClear{"Data\\Common\\ALLClear.bmp", {103, 194}};
 
-inline bool HasRestPicture(int stage) { return stage == 3; }
-inline bool HasNextPicture(int stage) { return stage == 4 || stage == 5; }
-inline bool HasAllClearPicture(int stage) { return stage == 5; }
+inline bool HasRestPicture(int stage) {
+    return stage == 3;
+}
+inline bool HasNextPicture(int stage) {
+    return stage == 4 || stage == 5;
+}
+inline bool HasAllClearPicture(int stage) {
+    return stage == 5;
+}
 
 }  // namespace overlay

@@ -15,12 +15,12 @@
 // result pictures (later sprites are drawn in front), and initialises idleTicks and the four
 // blinking fields before play. Every Show operation sets visibility only; the caller flushes.
 class CPlayScene : public CScene {
-public:
+  public:
     static constexpr int kMeterSlots = 16;
     static constexpr int kJudgementSlot = 12;
     static constexpr int kBlankNotePhase = 7;
     static constexpr int kBlankDigitPhase = 10;
-    static constexpr int kBlinkTicks = 10;     // a result or the score blinks ten ticks
+    static constexpr int kBlinkTicks = 10;  // a result or the score blinks ten ticks
     static constexpr double kBlinkInterval = 500.0;
     static constexpr int kIdleTimeoutMs = 20000;
 
@@ -135,13 +135,13 @@ public:
     CPhasedSprite* pointDigits[6] = {};  // units first
     CPhasedSprite* cupTree = nullptr;
 
-protected:
+  protected:
     // A one-column sprite at depth 50, hidden unless shown is set; null when the picture
     // cannot be used.
     CPhasedSprite* AddPlaySprite(const char* name, platform::Point position, int cells,
                                  bool clickable, bool shown = false);
 
-private:
+  private:
     void AddMeterRow(const CNote* beats);
     void StepHitTimers();
 };

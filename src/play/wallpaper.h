@@ -13,6 +13,11 @@ std::string InstalledPath(const std::string& folder, const std::string& name);
 // Copies source to target unless target exists, never replacing a file that appears under
 // target while the copy runs. False when nothing was installed.
 bool CopyWithoutOverwrite(const std::string& source, const std::string& target);
+// The two halves of it: a complete copy of source under a fresh temporary name beside target
+// ("" on failure), then that copy put in place only if target is still free; the temporary
+// name is removed either way.
+std::string WriteTemporaryCopy(const std::string& source, const std::string& target);
+bool PlaceWithoutOverwrite(const std::string& temporary, const std::string& target);
 
 // The offer rule after a Finish: points as the stage counts them.
 struct OfferFacts {

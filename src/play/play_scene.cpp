@@ -1,0 +1,85 @@
+#include "play/play_scene.h"
+
+#include <string>
+
+#include "app/game_app.h"
+#include "platform/platform.h"
+#include "platform/trace.h"
+
+CPlayScene::CPlayScene() : noteStep{0, 0} {}
+
+CPlayScene::~CPlayScene() = default;
+
+CPhasedSprite* CPlayScene::AddPlaySprite(const char* name, platform::Point position, int cells,
+                                         bool clickable, bool shown) {
+    CPhasedSprite* sprite = AddSprite(name, clickable ? 1 : 0, position, 1, cells, cells);
+    if (sprite != nullptr && !shown) sprite->SetVisible(0);
+    return sprite;
+}
+
+int CPlayScene::OnHover(CSprite* sprite, int over) {
+    if (sprite == nullptr) return 0;
+    CPhasedSprite* buttons[] = {keyDownYes, wallpaperYes, wallpaperNo,
+                                replayYes,  replayNo,     accountYes};
+    for (CPhasedSprite* button : buttons) {
+        if (button != sprite) continue;
+        int wanted = over != 0 ? 1 : 0;
+        if (button->GetPhase() != wanted) {
+            button->SetPhase(wanted);
+            Flush();
+        }
+        return 1;
+    }
+    return 0;
+}
+
+int CPlayScene::LoadCupTree() {
+    if (stageNumber != 1 && stageNumber != 3 && stageNumber != 4 && stageNumber != 5) return 0;
+    cupTree = AddPlaySprite("Data\\Common\\Botany_CupTree.bmp", {545, 385}, 4, false, true);
+    if (cupTree == nullptr) return 0;
+    cupTree->SetPhase(2);
+    return 1;
+}
+
+void CPlayScene::ResetCupTree() {
+    SetCupTreeByPercent(80);
+}
+
+void CPlayScene::SetCupTreeByPercent(unsigned percent) {
+    if (cupTree == nullptr || !cupTree->IsVisible()) return;
+    int phase = percent >= 95 ? 3 : percent >= 80 ? 2 : percent >= 60 ? 1 : 0;
+    cupTree->SetPhase(phase);
+}
+
+void CPlayScene::ShowCupTree(bool show) {
+    if (cupTree != nullptr) cupTree->SetVisible(show ? 1 : 0);
+}
+
+int CPlayScene::LoadToneDown() {
+    toneDown = AddPlaySprite("Data\\Common\\ToneDown.bmp", {0, 0}, 1, false);
+    return toneDown != nullptr ? 1 : 0;
+}
+
+void CPlayScene::ShowToneDown(bool show) {
+    if (toneDown != nullptr) toneDown->SetVisible(show ? 1 : 0);
+}
+
+void CPlayScene::TraceResult(int course, int percent, int points, int passed) {
+    platform::Trace* trace = GameApp()->Platform().trace;
+    if (trace == nullptr) return;
+    trace->Event("result " + std::to_string(stageNumber) + " " + std::to_string(course) + " " +
+                 std::to_string(percent) + " " + std::to_string(points) + " " +
+                 std::to_string(passed));
+}
+
+int CPlayScene::RecordResult(int points) {
+    CGameApp* app = GameApp();
+    // Playing without a selected user is not recorded, so there is nothing to trace either.
+    bool forUser = app->m_currentUser >= 0 && app->m_currentUser < 10;
+    int recorded = app->RecordStageResult(points, stageNumber);
+    platform::Trace* trace = app->Platform().trace;
+    if (forUser && trace != nullptr) {
+        trace->Event("record " + std::to_string(stageNumber) + " " + std::to_string(points));
+    }
+    return recorded;
+}
