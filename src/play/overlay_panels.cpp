@@ -72,6 +72,10 @@ int CPlayScene::LoadKeyDownPanel() {
     return 1;
 }
 
+void CPlayScene::ShowKeyDownPanel(bool show) {
+    SetVisibility({keyDownPanel, keyDownYes}, show);
+}
+
 int CPlayScene::LoadAccountPanel() {
     const overlay::StagePanels* panels = overlay::PanelsForStage(stageNumber);
     if (panels == nullptr || panels->account == nullptr) return 1;

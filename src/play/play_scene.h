@@ -65,8 +65,23 @@ class CPlayScene : public CScene {
     int LoadToneDown();
     void ShowToneDown(bool show);
 
+    // Idle time-out and end-of-play blinking, the parts every stage shares.
+    // One tick of the idle count (counting is false in replay; m_unlockAll keeps it at 0).
+    // 1 when the ticks, at msPerTick each, pass 20 s: the count restarts and the stage then
+    // stops its sound and clock and shows the key reminder.
+    int CountIdleTick(double msPerTick, bool counting);
+    // Stops the clock, dims the field, sets resultBlinking and starts the 500 ms blink clock.
+    void StartResultBlink();
+    // One blink tick of picture: toggled and flushed. 1 after the tenth tick; the stage then
+    // stops the clock and hides the picture itself (resultBlinking stays set).
+    int StepResultBlink(CPhasedSprite* picture);
+    // One blink tick of the points (and of the percentage with withPercent): all take the
+    // opposite of the points' (or the percent sign's) visibility. 1 after the tenth tick.
+    int StepScoreBlink(bool withPercent);
+
     // Overlay panels and result pictures.
     int LoadKeyDownPanel();
+    void ShowKeyDownPanel(bool show);
     int LoadResultPictures();
     int LoadReplayBox();
     void ShowReplayBox(bool show);
