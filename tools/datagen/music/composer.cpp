@@ -19,6 +19,10 @@ constexpr int kShaker = 70;
 constexpr int kWoodBlock = 76;
 constexpr int kTriangle = 81;
 
+// The band keeps its registers whatever octave the tune sits in: chords from G3, bass from C2.
+constexpr int kChordLow = 55;
+constexpr int kBassLow = 36;
+
 using Rhythm = std::vector<int>;  // onsets within a bar, in rows
 
 const std::vector<Rhythm>& Rhythms(int beatsPerBar, int busyness) {
@@ -130,7 +134,7 @@ void AddBar(Piece& piece, const SongPlan& plan, int bar, int root, bool withBass
     auto note = [&](int channel, int row, int rows, int midi, int velocity) {
         piece.Add({barMs + row * rowMs, rows * rowMs, channel, midi, velocity});
     };
-    const int chordLow = key.tonic - 8;
+    const int chordLow = kChordLow;
     const std::vector<int> triad = TriadDegrees(root);
     auto chord = [&](int row, int rows, int velocity) {
         for (int degree : triad)
@@ -158,7 +162,7 @@ void AddBar(Piece& piece, const SongPlan& plan, int bar, int root, bool withBass
             break;
     }
     if (withBass) {
-        const int bassLow = key.tonic - 29;
+        const int bassLow = kBassLow;
         const int rootKey = Voiced(key, root, bassLow);
         const int fifthKey = Voiced(key, root + 4, bassLow);
         switch (plan.beatsPerBar == 3 ? Groove::kWaltz : plan.band.groove) {
@@ -256,11 +260,10 @@ Tune Compose(const SongPlan& plan) {
         const double at = lengthMs;
         const double rows = tune.rowsPerBar;
         for (int degree : TriadDegrees(0)) {
-            backing.Add({at, rows * plan.rowMs, kHarmonyChannel,
-                         Voiced(plan.key, degree, plan.key.tonic - 8), 70});
+            backing.Add(
+                {at, rows * plan.rowMs, kHarmonyChannel, Voiced(plan.key, degree, kChordLow), 70});
         }
-        backing.Add(
-            {at, rows * plan.rowMs, kBassChannel, Voiced(plan.key, 0, plan.key.tonic - 29), 90});
+        backing.Add({at, rows * plan.rowMs, kBassChannel, Voiced(plan.key, 0, kBassLow), 90});
         if (plan.band.groove != Groove::kNone) {
             backing.Add({at, plan.rowMs, kDrumChannel, kKick, 80});
             backing.Add({at, plan.rowMs, kDrumChannel, kCrash, 50});

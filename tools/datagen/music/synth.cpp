@@ -33,7 +33,7 @@ fluid_settings_t* SharedSettings() {
         fluid_settings_setnum(settings.get(), "synth.sample-rate", kSampleRate);
         fluid_settings_setint(settings.get(), "synth.chorus.active", 0);
         fluid_settings_setint(settings.get(), "synth.polyphony", 128);
-        fluid_settings_setnum(settings.get(), "synth.gain", 0.5);
+        fluid_settings_setnum(settings.get(), "synth.gain", 0.9);
         delete_fluid_synth(new_fluid_synth(settings.get()));
     });
     return settings.get();

@@ -1,0 +1,201 @@
+#include "music/stage2.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "music/composer.h"
+#include "music/output.h"
+#include "music/random.h"
+#include "music/timing.h"
+
+namespace datagen::music {
+namespace {
+
+constexpr int kFlute = 73;
+
+struct SongStyle {
+    int tonic;
+    Band band;
+};
+
+const SongStyle kSongStyles[kStage2Songs] = {
+    {72, {0, 32, 0, Comping::kOffbeat, Groove::kBouncy}},    // C major
+    {67, {24, 33, 0, Comping::kArpeggio, Groove::kBouncy}},  // G major
+    {65, {46, 32, 0, Comping::kWaltz, Groove::kWaltz}},      // F major, in three
+    {74, {4, 33, 0, Comping::kOffbeat, Groove::kSteady}},    // D major
+    {70, {0, 32, 0, Comping::kArpeggio, Groove::kGentle}},   // B flat major
+    {69, {46, 33, 0, Comping::kWaltz, Groove::kWaltz}},      // A major, in three
+};
+
+// Each letter's instrument: bells, mallets, plucked strings and winds.
+constexpr int kLetterPrograms[26] = {9,  13, 12, 10, 8,  11, 45, 46, 24, 25, 105, 108, 114,
+                                     73, 74, 72, 79, 75, 78, 56, 71, 68, 0,  4,   14,  107};
+
+// The pentatonic scale from the tonic up: the sounds of a phrase fit any chord of the song.
+constexpr int kPentatonic[8] = {0, 1, 2, 4, 5, 7, 8, 9};
+
+SongPlan Stage2Plan(int song) {
+    const Stage2SongFacts& facts = kStage2SongFacts[song];
+    SongPlan plan;
+    plan.seed = 200 + uint64_t(song);
+    plan.key.tonic = kSongStyles[song].tonic;
+    plan.rowMs = Stage2Elapse(song);
+    plan.beatsPerBar = facts.beatsPerBar;
+    plan.band = kSongStyles[song].band;
+    plan.introBars = 0;
+    plan.finalChord = false;
+    plan.busyness = 0;
+    const std::vector<int> a = {0, 3, 4, 0}, b = {5, 3, 1, 4};
+    const int phrases = facts.rowsPerPass / (4 * RowsPerBar(plan));
+    for (int i = 0; i < phrases; ++i)
+        plan.phrases.push_back(i % 2 == 0 ? Phrase{0, b, false} : Phrase{1, a, true});
+    return plan;
+}
+
+int PhraseRows(int song) {
+    return 2 * kStage2SongFacts[song].beatsPerBar * 4;
+}
+
+}  // namespace
+
+double Stage2Elapse(int song) {
+    return timing::PassElapse(kStage2SongFacts[song].loopLength,
+                              kStage2SongFacts[song].rowsPerPass);
+}
+
+int Stage2SongOf(char letter) {
+    for (int song = 0; song < kStage2Songs; ++song) {
+        if (std::strchr(kStage2SongFacts[song].letters, letter)) return song;
+    }
+    return 0;
+}
+
+Piece MakeStage2Song(int song) {
+    const SongPlan plan = Stage2Plan(song);
+    Tune tune = Compose(plan);
+    Piece music = tune.backing;
+    // A pass is exactly its rows long: the game starts it again on the next row tick.
+    music.lengthMs = kStage2SongFacts[song].rowsPerPass * plan.rowMs;
+    music.tailMs = 0;
+    music.gain = 1.3f;  // room is left for the phrases the child adds
+    music.instruments.push_back(MakeInstrument(kLeadChannel, kFlute, 70, 64, 50));
+    AddNotes(music, tune.melody, kLeadChannel, plan.rowMs);
+    return music;
+}
+
+LetterPhrase MakeLetterPhrase(char letter) {
+    const int index = letter - 'A';
+    const int song = Stage2SongOf(letter);
+    const int sounds = kPhraseSoundCount[index];
+    const int rows = PhraseRows(song);
+    LetterPhrase phrase;
+    phrase.chart.elapse = Stage2Elapse(song);
+    phrase.chart.Row(rows - 1);
+    phrase.instrument = MakeInstrument(kPartnerChannel, kLetterPrograms[index], 118, 64, 40);
+    const int octave = kLetterPrograms[index] == 56 || kLetterPrograms[index] == 71 ? -12 : 0;
+    for (int v = 0; v < sounds; ++v) {
+        phrase.soundKeys.push_back(kSongStyles[song].tonic + octave +
+                                   Key{0}.Degree(kPentatonic[v]));
+    }
+    phrase.soundMs = 2 * phrase.chart.elapse;
+
+    // A little tune on the eighth notes, walking over the sounds and using every one of them.
+    Random random(uint64_t(letter) * 7777);
+    std::vector<int> onsets;
+    for (int row = 0; row < rows; row += 2) {
+        if (row == 0 || random.Chance(row % 4 == 0 ? 80 : 45)) onsets.push_back(row);
+    }
+    while (int(onsets.size()) < sounds) {
+        for (int row = 2; row < rows && int(onsets.size()) < sounds; row += 4) {
+            if (std::find(onsets.begin(), onsets.end(), row) == onsets.end()) onsets.push_back(row);
+        }
+        std::sort(onsets.begin(), onsets.end());
+    }
+    int sound = 1;
+    std::vector<bool> used(size_t(sounds) + 1, false);
+    for (size_t i = 0; i < onsets.size(); ++i) {
+        const size_t left = onsets.size() - i;
+        const int unused = int(std::count(used.begin() + 1, used.end(), false));
+        if (int(left) <= unused) {
+            sound = int(std::find(used.begin() + 1, used.end(), false) - used.begin());
+        } else if (i > 0) {
+            sound = std::clamp(sound + random.Pick(std::vector<int>{-2, -1, 1, 1, 2}), 1, sounds);
+        }
+        used[size_t(sound)] = true;
+        CNote& row = phrase.chart.Row(onsets[i]);
+        row.SetBeatL(uint8_t(sound));
+        // Now and then a second sound a step above rings with it.
+        if (onsets[i] % 8 == 0 && sound + 2 <= sounds && random.Chance(30))
+            row.SetBeatR(uint8_t(sound + 2));
+    }
+    return phrase;
+}
+
+Piece PhraseSoundPiece(const LetterPhrase& phrase, int sound) {
+    Piece piece;
+    piece.instruments.push_back(phrase.instrument);
+    piece.Add(
+        {0, phrase.soundMs, phrase.instrument.channel, phrase.soundKeys[size_t(sound - 1)], 105});
+    piece.lengthMs = phrase.soundMs;
+    piece.tailMs = 600;
+    return piece;
+}
+
+Piece SongWithPhrase(int song, char letter) {
+    Piece piece = MakeStage2Song(song);
+    const LetterPhrase phrase = MakeLetterPhrase(letter);
+    piece.instruments.push_back(phrase.instrument);
+    const int rows = int(phrase.chart.rows.size());
+    for (int i = 0; i < kStage2SongFacts[song].rowsPerPass; ++i) {
+        const CNote& row = phrase.chart.rows[size_t(i % rows)];
+        for (uint8_t v : {row.GetBeatL(), row.GetBeatR()}) {
+            if (v == 0) continue;
+            piece.Add({i * phrase.chart.elapse, phrase.soundMs, phrase.instrument.channel,
+                       phrase.soundKeys[size_t(v - 1)], 105});
+        }
+    }
+    return piece;
+}
+
+namespace {
+
+const FileRegistrar kSongs(
+    [](const manifest::Entry& entry) {
+        const std::string name = FileNameOf(entry.path);
+        return entry.path.find("Scene2") != std::string::npos && name.size() == 10 &&
+               name[0] == 'F' && name.substr(2) == "_BGM.WAV";
+    },
+    [](const manifest::Entry& entry, Bytes* out, std::string*) {
+        *out = RenderWavFile(MakeStage2Song(FileNameOf(entry.path)[1] - '1'));
+        return true;
+    });
+
+const FileRegistrar kPhraseCharts(
+    [](const manifest::Entry& entry) { return FileNameOf(entry.path).starts_with("SCENE2_"); },
+    [](const manifest::Entry& entry, Bytes* out, std::string*) {
+        *out = ChartFile(MakeLetterPhrase(FileNameOf(entry.path)[7]).chart);
+        return true;
+    });
+
+// "Data\Scene2\SoundSource\A\3.Wav"
+const FileRegistrar kPhraseSounds(
+    [](const manifest::Entry& entry) {
+        return entry.path.find("\\SoundSource\\") != std::string::npos;
+    },
+    [](const manifest::Entry& entry, Bytes* out, std::string* error) {
+        const size_t folder = entry.path.find("\\SoundSource\\") + 13;
+        const char letter = entry.path[folder];
+        const int sound = std::atoi(entry.path.c_str() + folder + 2);
+        const LetterPhrase phrase = MakeLetterPhrase(letter);
+        if (sound < 1 || sound > int(phrase.soundKeys.size())) {
+            *error = "no such phrase sound";
+            return false;
+        }
+        *out = RenderWavFile(PhraseSoundPiece(phrase, sound));
+        return true;
+    });
+
+}  // namespace
+
+}  // namespace datagen::music

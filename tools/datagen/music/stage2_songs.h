@@ -1,0 +1,36 @@
+#pragma once
+
+// The six songs of stage 2 as the game plays them: each pass of a song's music lasts loopLength
+// milliseconds, and its letters' phrases step by one row of elapse. A pass holds rowsPerPass
+// rows, a multiple of every phrase's length, and rowsPerPass x elapse is a few milliseconds
+// over loopLength, so that a pass ends on the row tick that starts the phrases again.
+namespace datagen::music {
+
+struct Stage2SongFacts {
+    const char* music;    // data path
+    unsigned loopLength;  // milliseconds
+    const char* letters;
+    int rowsPerPass;
+    int beatsPerBar;
+};
+
+inline constexpr int kStage2Songs = 6;
+inline constexpr Stage2SongFacts kStage2SongFacts[kStage2Songs] = {
+    {"Data\\Scene2\\F1_Bgm.wav", 21322, "AGRVX", 128, 4},
+    {"Data\\Scene2\\F2_Bgm.wav", 19194, "DNQTW", 128, 4},
+    {"Data\\Scene2\\F3_Bgm.wav", 13710, "BEIO", 96, 3},
+    {"Data\\Scene2\\F4_Bgm.wav", 16685, "HMUZ", 128, 4},
+    {"Data\\Scene2\\F5_Bgm.wav", 20555, "FKLY", 128, 4},
+    {"Data\\Scene2\\F6_Bgm.wav", 21534, "CJPS", 144, 3},
+};
+
+// How many phrase sounds each letter A..Z has.
+inline constexpr int kPhraseSoundCount[26] = {6, 7, 5, 5, 4, 7, 5, 5, 3, 6, 7, 5, 6,
+                                              4, 5, 7, 5, 5, 4, 6, 6, 5, 8, 4, 6, 5};
+
+// The row length of a song's phrases, as their charts hold it.
+double Stage2Elapse(int song);
+// The song a letter ('A'..'Z') belongs to.
+int Stage2SongOf(char letter);
+
+}  // namespace datagen::music

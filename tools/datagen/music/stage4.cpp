@@ -1,0 +1,149 @@
+#include "music/stage4.h"
+
+#include <cctype>
+#include <string>
+
+#include "music/output.h"
+#include "music/timing.h"
+
+namespace datagen::music {
+namespace {
+
+struct RivalBand {
+    int tonic;
+    double bpm;
+    int program;  // the rival's own instrument
+    int octave;   // where it plays, against Lumo's tune
+    Band band;
+};
+
+const RivalBand kRivals[kStage4Rivals] = {
+    {74, 116, 56, -12, {0, 32, 0, Comping::kOffbeat, Groove::kBouncy}},   // Razzo, trumpet
+    {70, 108, 73, 0, {46, 33, 0, Comping::kArpeggio, Groove::kBouncy}},   // Vardo, flute
+    {69, 124, 45, -12, {24, 32, 0, Comping::kOffbeat, Groove::kSteady}},  // Corra, pizzicato
+    {75, 120, 10, 0, {0, 33, 0, Comping::kArpeggio, Groove::kBouncy}},    // Senna, music box
+};
+
+SongPlan Stage4Plan(int rival) {
+    const std::vector<int> a = {0, 4, 0, 4}, b = {3, 4, 0, 0}, c = {5, 1, 4, 0}, d = {3, 0, 1, 4};
+    SongPlan plan;
+    plan.seed = 400 + uint64_t(rival);
+    plan.key.tonic = kRivals[rival].tonic;
+    plan.rowMs = timing::ChartElapse(60000.0 / kRivals[rival].bpm / 4);
+    plan.band = kRivals[rival].band;
+    plan.busyness = 3;
+    plan.answerPhrases = true;
+    plan.phrases = {{0, a, true}, {1, b, true}, {2, d, false}, {1, c, true},
+                    {0, a, true}, {3, b, true}, {2, d, false}, {1, c, true},
+                    {4, a, true}, {3, b, true}, {2, d, false}, {1, c, true}};
+    return plan;
+}
+
+}  // namespace
+
+Course MakeStage4Course(int rival) {
+    const SongPlan plan = Stage4Plan(rival);
+    const Tune tune = Compose(plan);
+    Course result;
+    result.lumo = MakeInstrument(kLeadChannel, kXylophone, 112, 76, 40);
+    result.partner = MakeInstrument(kPartnerChannel, kRivals[rival].program, 110, 52, 45);
+
+    // The first half of every phrase is the rival's call, the second Lumo's answer.
+    const int phraseRows = 4 * tune.rowsPerBar;
+    for (Note note : tune.melody) {
+        const bool answer = (note.row - tune.firstTuneRow) % phraseRows >= phraseRows / 2;
+        if (answer) {
+            result.lumoNotes.push_back(note);
+        } else {
+            note.key += kRivals[rival].octave;
+            result.partnerNotes.push_back(note);
+        }
+    }
+    const int rowCount = CourseRowCount(tune);
+    const std::vector<Note> played =
+        ThinToPoints(result.lumoNotes, kStage4WallpaperPoints * 11 / 10 / kStage4Rivals);
+    result.chart = ChartFromNotes(played, plan.key, plan.rowMs, rowCount);
+    Key rivalKey = plan.key;
+    rivalKey.tonic += kRivals[rival].octave;
+    result.partnerChart = ChartFromNotes(result.partnerNotes, rivalKey, plan.rowMs, rowCount);
+
+    result.music = tune.backing;
+    result.music.instruments.push_back(result.lumo);
+    result.music.instruments.push_back(result.partner);
+    AddNotes(result.music, result.lumoNotes, kLeadChannel, plan.rowMs);
+    AddNotes(result.music, result.partnerNotes, kPartnerChannel, plan.rowMs);
+    return result;
+}
+
+namespace {
+
+int RivalOf(const std::string& upperName) {
+    for (int rival = 0; rival < kStage4Rivals; ++rival) {
+        std::string name = kStage4RivalNames[rival];
+        for (char& c : name) c = char(std::toupper(static_cast<unsigned char>(c)));
+        if (upperName.find(name) != std::string::npos) return rival;
+    }
+    return 0;
+}
+
+std::vector<std::string> RivalPaths(const std::string& before, const std::string& after) {
+    std::vector<std::string> paths;
+    for (const char* name : kStage4RivalNames) paths.push_back(before + name + after);
+    return paths;
+}
+
+std::vector<std::string> SessionPaths(const std::string& part) {
+    std::vector<std::string> paths;
+    for (int page = 1; page <= kStage4Rivals; ++page) {
+        paths.push_back("Data\\SessionAccount\\S4S" + std::to_string(page) + "_" + part + ".wav");
+    }
+    return paths;
+}
+
+// "S4S2_LUMO.WAV" -> rival 1
+int PageOf(const std::string& upperName) {
+    return upperName[3] - '1';
+}
+
+const FileRegistrar kMusic(RivalPaths("Data\\Scene4\\", "_Bgm.wav"),
+                           [](const manifest::Entry& entry, Bytes* out, std::string*) {
+                               *out = RenderWavFile(
+                                   MakeStage4Course(RivalOf(FileNameOf(entry.path))).music);
+                               return true;
+                           });
+
+const FileRegistrar kPlayerCharts(RivalPaths("Data\\Score\\S4_", "_vs_Lumo.bsq"),
+                                  [](const manifest::Entry& entry, Bytes* out, std::string*) {
+                                      *out = ChartFile(
+                                          MakeStage4Course(RivalOf(FileNameOf(entry.path))).chart);
+                                      return true;
+                                  });
+
+const FileRegistrar kRivalCharts(
+    RivalPaths("Data\\Score\\S4_", ".bsq"),
+    [](const manifest::Entry& entry, Bytes* out, std::string*) {
+        *out = ChartFile(MakeStage4Course(RivalOf(FileNameOf(entry.path))).partnerChart);
+        return true;
+    });
+
+const FileRegistrar kLumoParts(SessionPaths("Lumo"), [](const manifest::Entry& entry, Bytes* out,
+                                                        std::string*) {
+    *out = RenderWavFile(PartPiece(MakeStage4Course(PageOf(FileNameOf(entry.path))), true, false));
+    return true;
+});
+
+const FileRegistrar kRivalParts(SessionPaths("Rival"), [](const manifest::Entry& entry, Bytes* out,
+                                                          std::string*) {
+    *out = RenderWavFile(PartPiece(MakeStage4Course(PageOf(FileNameOf(entry.path))), false, true));
+    return true;
+});
+
+const FileRegistrar kBothParts(SessionPaths("Session"), [](const manifest::Entry& entry, Bytes* out,
+                                                           std::string*) {
+    *out = RenderWavFile(PartPiece(MakeStage4Course(PageOf(FileNameOf(entry.path))), true, true));
+    return true;
+});
+
+}  // namespace
+
+}  // namespace datagen::music

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "music/course.h"
+
+// Stage 4: call and response. Each rival plays two bars on its own instrument, and Lumo answers
+// with two bars of the same rhythm: the answer is the child's chart, the call the rival's.
+namespace datagen::music {
+
+inline constexpr int kStage4Rivals = 4;
+inline constexpr int kStage4WallpaperPoints = 35000;
+inline constexpr const char* kStage4RivalNames[kStage4Rivals] = {"Razzo", "Vardo", "Corra",
+                                                                 "Senna"};
+
+Course MakeStage4Course(int rival);
+
+}  // namespace datagen::music
