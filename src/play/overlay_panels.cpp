@@ -77,6 +77,7 @@ void CPlayScene::ShowKeyDownPanel(bool show) {
 }
 
 int CPlayScene::LoadAccountPanel() {
+    accountPanel = accountYes = nullptr;
     const overlay::StagePanels* panels = overlay::PanelsForStage(stageNumber);
     if (panels == nullptr || panels->account == nullptr) return 1;
     accountPanel = AddPlaySprite(panels->account->name, panels->account->at, 1, false);
@@ -90,6 +91,7 @@ void CPlayScene::ShowAccountPanel(bool show) {
 }
 
 int CPlayScene::LoadResultPictures() {
+    restPicture = nextPicture = allClearPicture = nullptr;
     auto add = [this](const overlay::Picture& picture) {
         return AddPlaySprite(picture.name, picture.at, 1, false);
     };

@@ -10,6 +10,28 @@ CPlayScene::CPlayScene() : noteStep{0, 0} {}
 
 CPlayScene::~CPlayScene() = default;
 
+int CPlayScene::Leave() {
+    int result = CScene::Leave();
+    ForgetSprites();
+    return result;
+}
+
+void CPlayScene::ForgetSprites() {
+    keyDownPanelLoaded = 0;
+    resultLoaded = 0;
+    CPhasedSprite** groups[] = {
+        &keyDownPanel, &keyDownYes,      &finishPicture,  &retryPicture,    &restPicture,
+        &nextPicture,  &allClearPicture, &songMeterFrame, &hitsL,           &hitsR,
+        &arrow,        &percentUnits,    &percentTens,    &percentHundreds, &percentMark,
+        &toneDown,     &wallpaperPanel,  &wallpaperYes,   &wallpaperNo,     &replayPanel,
+        &replayYes,    &replayNo,        &replayBadge,    &accountPanel,    &accountYes,
+        &cupTree};
+    for (CPhasedSprite** field : groups) *field = nullptr;
+    for (CPhasedSprite*& slot : leftNotes) slot = nullptr;
+    for (CPhasedSprite*& slot : rightNotes) slot = nullptr;
+    for (CPhasedSprite*& digit : pointDigits) digit = nullptr;
+}
+
 CPhasedSprite* CPlayScene::AddPlaySprite(const char* name, platform::Point position, int cells,
                                          bool clickable, bool shown) {
     CPhasedSprite* sprite = AddSprite(name, clickable ? 1 : 0, position, 1, cells, cells);
@@ -34,6 +56,7 @@ int CPlayScene::OnHover(CSprite* sprite, int over) {
 }
 
 int CPlayScene::LoadCupTree() {
+    cupTree = nullptr;
     if (stageNumber != 1 && stageNumber != 3 && stageNumber != 4 && stageNumber != 5) return 0;
     cupTree = AddPlaySprite("Data\\Common\\Botany_CupTree.bmp", {545, 385}, 4, false, true);
     if (cupTree == nullptr) return 0;

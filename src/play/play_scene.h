@@ -27,6 +27,10 @@ class CPlayScene : public CScene {
     CPlayScene();
     ~CPlayScene() override;
 
+    // Leaving deletes every sprite: the pointers here are cleared with them, so that a loader
+    // the next Enter skips leaves null rather than a dangling pointer. Derived scenes call
+    // CPlayScene::Leave.
+    int Leave() override;
     // Buttons light up under the pointer; 1 when the sprite is one of the panel buttons.
     int OnHover(CSprite* sprite, int over) override;
 
@@ -157,6 +161,7 @@ class CPlayScene : public CScene {
                                  bool clickable, bool shown = false);
 
   private:
+    void ForgetSprites();
     void AddMeterRow(const CNote* beats);
     void StepHitTimers();
 };
