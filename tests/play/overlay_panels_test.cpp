@@ -187,11 +187,7 @@ TEST_F(ButtonHoverTest, HoveringAnAlreadyLitButtonDoesNotRedraw) {
     EXPECT_EQ(view->DirtyRects().size(), 1u) << "no flush without a change";
 }
 
-}  // namespace
-
-namespace {
-
-TEST_F(playtest::PlaySceneTest, LeavingForgetsEveryPanelSoASkippedLoaderLeavesNull) {
+TEST_F(PlaySceneTest, LeavingForgetsEveryPanelSoASkippedLoaderLeavesNull) {
     // The partner stages load their explanation panel on the first course only.
     EnterStage(3);
     ASSERT_TRUE(scene.LoadAccountPanel() && scene.LoadKeyDownPanel() && scene.LoadCupTree());
