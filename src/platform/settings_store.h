@@ -8,7 +8,7 @@ namespace platform {
 
 // The profile store as an INI file: sections named by key paths ("UsersInfo",
 // "UsersInfo\UserInfo01"), each holding named integers and strings, kept in file order.
-// Section and value names compare without regard to ASCII case, as registry keys do.
+// Section and value names compare without regard to ASCII case: a hand-edited file still reads.
 //
 // Values are written after "name=" exactly as they are, except that a backslash, a CR and an LF
 // become \\, \r and \n, so any text the child typed reads back unchanged.
