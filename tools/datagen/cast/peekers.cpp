@@ -53,7 +53,7 @@ void DrawPeekerHead(kit::Surface& s, Peeker who, kit::Vec head, float scale) {
 void DrawPeekerHands(kit::Surface& s, Peeker who, kit::Vec head, float scale) {
     Pose p = PeekPose(head, scale);
     for (int side = -1; side <= 1; side += 2) {
-        Draw(s, p, kit::Ellipse({side * 26.0f, 30}, 10, 7), Skin(HandHue(who), p, 9));
+        Draw(s, p, kit::Ellipse({side * 30.0f, 2}, 10, 7), Skin(HandHue(who), p, 9));
     }
 }
 

@@ -5,7 +5,7 @@
 // How to use it: describe a button with a `ButtonLook` (colour, label, optional icon) and draw
 // one state per cell:
 //
-//   kit::ButtonLook yes{kit::Hue::Green, "네"};
+//   kit::ButtonLook yes = kit::Labelled(kit::Hue::Green, "네");
 //   kit::DrawButtonSheet(canvas, yes, {kit::ButtonState::Normal, kit::ButtonState::Highlighted});
 //
 // Buttons are rounded and raised (a darker side below the face); Highlighted is lighter with a
@@ -37,6 +37,14 @@ struct ButtonLook {
     // Where the label goes when there is an icon: below it (true) or centred (false).
     bool labelBelowIcon = false;
 };
+
+inline ButtonLook Labelled(Hue hue, std::string label, int textSize = 0) {
+    ButtonLook look;
+    look.hue = hue;
+    look.label = std::move(label);
+    look.textSize = textSize;
+    return look;
+}
 
 // The box of the button's face within a cell of the given size and state (pressed faces sit
 // lower); icons and labels go inside it.
