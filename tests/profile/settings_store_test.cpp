@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 namespace {
 
@@ -96,7 +97,9 @@ TEST(SettingsStoreTextTest, AnyNameComesBackExactlyAsItWentIn) {
 class SettingsStoreFileTest : public testing::Test {
   protected:
     void SetUp() override {
-        folder = fs::path(testing::TempDir()) / "dodoree-settings-store-test";
+        // Test programs run side by side: each keeps to a folder of its own.
+        folder = fs::path(testing::TempDir()) /
+                 ("dodoree-settings-store-test-" + std::to_string(::getpid()));
         fs::remove_all(folder);
         path = (folder / "Meridak" / "Dodoree.conf").string();
     }
