@@ -113,7 +113,12 @@ CScene* CGameApp::SceneFor(uint32_t id) {
     if (replaced != m_sceneOverrides.end()) return replaced->second;
     // The scenes join this table as they are built; until then their identifiers only show in
     // the trace.
-    return nullptr;
+    switch (id) {
+        case ID_STAGE1:
+            return &m_stage1;
+        default:
+            return nullptr;
+    }
 }
 
 void CGameApp::SwitchScene(CScene* next, int param) {

@@ -6,6 +6,7 @@
 
 #include "media/sound_manager.h"
 #include "profile/user_info.h"
+#include "stages/stage1_scene.h"
 
 namespace platform {
 struct Platform;
@@ -81,6 +82,10 @@ public:
     int m_currentUser = -1;
     std::string m_cdDrive;  // the disc root (Linux has no drive letters), "" when none
     int m_unlockAll = 0;
+
+    // One object of every scene class, in the order CTitleScene ... CEndingScene; the other
+    // scenes join in their places as they are built.
+    CStage1Scene m_stage1;
 
 private:
     platform::Platform& m_platform;
