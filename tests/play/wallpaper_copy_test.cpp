@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "play/wallpaper.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Contents(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+class WallpaperCopyTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        static int counter = 0;
+        root = fs::temp_directory_path() /
+               ("dodoree-wallcopy-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        fs::remove_all(root);
+        fs::create_directories(root / "folder");
+        source = root / "corra.bmp";
+        target = root / "folder/corra.bmp";
+        std::ofstream(source, std::ios::binary) << std::string(100000, 'w') << "end";
+    }
+    void TearDown() override { fs::remove_all(root); }
+    // The names in the target folder.
+    std::vector<std::string> FolderNames() {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(root / "folder")) {
+            names.push_back(entry.path().filename().string());
+        }
+        return names;
+    }
+
+    fs::path root, source, target;
+};
+
+TEST_F(WallpaperCopyTest, CopiesTheWholePictureUnderItsName) {
+    EXPECT_TRUE(wallpaper::CopyWithoutOverwrite(source.string(), target.string()));
+    EXPECT_EQ(Contents(target), Contents(source));
+    EXPECT_EQ(FolderNames(), std::vector<std::string>({"corra.bmp"})) << "no temporary left";
+}
+
+TEST_F(WallpaperCopyTest, AnInstalledPictureIsNeverReplaced) {
+    std::ofstream(target) << "the child's own";
+    EXPECT_FALSE(wallpaper::CopyWithoutOverwrite(source.string(), target.string()));
+    EXPECT_EQ(Contents(target), "the child's own");
+}
+
+TEST_F(WallpaperCopyTest, AFileAppearingDuringTheCopyIsNotReplaced) {
+    std::string temporary = wallpaper::WriteTemporaryCopy(source.string(), target.string());
+    ASSERT_FALSE(temporary.empty());
+    EXPECT_EQ(fs::path(temporary).parent_path(), target.parent_path()) << "same folder";
+    EXPECT_EQ(Contents(temporary), Contents(source));
+    std::ofstream(target) << "arrived meanwhile";
+    EXPECT_FALSE(wallpaper::PlaceWithoutOverwrite(temporary, target.string()));
+    EXPECT_EQ(Contents(target), "arrived meanwhile");
+    EXPECT_EQ(FolderNames(), std::vector<std::string>({"corra.bmp"})) << "temporary removed";
+}
+
+TEST_F(WallpaperCopyTest, AMissingSourceOrFolderInstallsNothing) {
+    EXPECT_FALSE(wallpaper::CopyWithoutOverwrite((root / "none.bmp").string(), target.string()));
+    EXPECT_TRUE(FolderNames().empty());
+    EXPECT_FALSE(
+        wallpaper::CopyWithoutOverwrite(source.string(), (root / "no-folder/corra.bmp").string()));
+}
+
+TEST(WallpaperNamesTest, SourceInTheDataAndTargetInTheFolder) {
+    EXPECT_EQ(wallpaper::SourcePath("corra"), "Data\\Config\\corra.bmp");
+    EXPECT_EQ(wallpaper::InstalledPath("/home/kid/Pictures/Dodoree", "mimsi"),
+              "/home/kid/Pictures/Dodoree/mimsi.bmp");
+}
+
+struct OfferCase {
+    int stage, points;
+    bool easy, installed, unlock;
+    bool offered;
+};
+
+TEST(WallpaperOfferTest, EachStageHasItsThresholdAndEasyModeRule) {
+    const OfferCase cases[] = {
+        {1, 25000, false, false, false, true},  {1, 24999, false, false, false, false},
+        {1, 90000, false, true, false, false},  {1, 0, false, true, true, true},
+        {1, 90000, true, false, false, false},  {1, 90000, true, false, true, false},
+        {2, 6000, false, false, false, true},   {2, 5999, false, false, false, false},
+        {2, 6000, true, false, false, true},    {2, 0, true, true, true, true},
+        {3, 30000, false, false, false, true},  {3, 29999, false, false, false, false},
+        {3, 30000, true, false, true, false},   {4, 35000, false, false, false, true},
+        {4, 34999, false, false, false, false}, {5, 35000, true, false, false, true},
+        {5, 99999, false, true, false, false},  {5, 0, false, true, true, true},
+        {0, 99999, false, false, true, false},  {6, 99999, false, false, true, false},
+    };
+    for (const OfferCase& c : cases) {
+        wallpaper::OfferFacts facts{c.stage, c.points, c.easy, c.installed, c.unlock};
+        EXPECT_EQ(wallpaper::IsOffered(facts), c.offered)
+            << "stage " << c.stage << " points " << c.points << " easy " << c.easy << " installed "
+            << c.installed << " unlock " << c.unlock;
+    }
+}
+
+}  // namespace

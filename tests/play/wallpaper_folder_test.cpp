@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/system.h"
+#include "wallpaper_env_guard.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class WallpaperFolderTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        static int counter = 0;
+        root = fs::temp_directory_path() / ("dodoree-wallfolder-" + std::to_string(::getpid()) +
+                                            "-" + std::to_string(counter++));
+        fs::remove_all(root);
+        fs::create_directories(root / "home");
+        env.Set("HOME", (root / "home").string());
+        env.Unset("XDG_PICTURES_DIR");
+        env.Unset("XDG_CONFIG_HOME");
+    }
+    void TearDown() override { fs::remove_all(root); }
+    void WriteUserDirs(const fs::path& configHome, const std::string& text) {
+        fs::create_directories(configHome);
+        std::ofstream(configHome / "user-dirs.dirs") << text;
+    }
+
+    fs::path root;
+    wallpapertest::EnvGuard env;
+};
+
+TEST_F(WallpaperFolderTest, TheEnvironmentComesFirst) {
+    WriteUserDirs(root / "home/.config", "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
+    env.Set("XDG_PICTURES_DIR", (root / "env-pictures").string());
+    EXPECT_EQ(platform::WallpaperFolder(), (root / "env-pictures/Dodoree").string());
+    EXPECT_TRUE(fs::is_directory(root / "env-pictures/Dodoree")) << "created when missing";
+}
+
+TEST_F(WallpaperFolderTest, ThenTheUserDirsFileWithHomeExpanded) {
+    WriteUserDirs(root / "home/.config",
+                  "# written by xdg-user-dirs-update\n"
+                  "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
+                  "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
+    EXPECT_EQ(platform::WallpaperFolder(), (root / "home/Bilder/Dodoree").string());
+    EXPECT_TRUE(fs::is_directory(root / "home/Bilder/Dodoree"));
+}
+
+TEST_F(WallpaperFolderTest, TheUserDirsFileIsReadFromTheConfigHome) {
+    WriteUserDirs(root / "home/.config", "XDG_PICTURES_DIR=\"$HOME/Wrong\"\n");
+    WriteUserDirs(root / "config", "XDG_PICTURES_DIR=\"" + (root / "abs").string() + "\"\n");
+    env.Set("XDG_CONFIG_HOME", (root / "config").string());
+    EXPECT_EQ(platform::WallpaperFolder(), (root / "abs/Dodoree").string());
+}
+
+TEST_F(WallpaperFolderTest, LastThePicturesFolderOfHome) {
+    WriteUserDirs(root / "home/.config", "XDG_MUSIC_DIR=\"$HOME/Music\"\n");
+    EXPECT_EQ(platform::WallpaperFolder(), (root / "home/Pictures/Dodoree").string());
+    EXPECT_TRUE(fs::is_directory(root / "home/Pictures/Dodoree"));
+}
+
+TEST_F(WallpaperFolderTest, AnEmptyEnvironmentValueCountsAsUnset) {
+    env.Set("XDG_PICTURES_DIR", "");
+    EXPECT_EQ(platform::WallpaperFolder(), (root / "home/Pictures/Dodoree").string());
+}
+
+}  // namespace
