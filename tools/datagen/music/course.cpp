@@ -66,6 +66,7 @@ Piece PartPiece(const Course& course, bool lumo, bool partner) {
         AddNotes(piece, course.partnerNotes, course.partner.channel, rowMs);
     }
     piece.instruments.push_back(MakeInstrument(kDrumChannel, 0, 70));
+    piece.gain = 1.6f;  // a part alone is thin beside the full band
     constexpr int kShaker = 70;
     for (double at = 0; at < piece.lengthMs - 4 * rowMs; at += 4 * rowMs) {
         piece.Add({at, rowMs, kDrumChannel, kShaker, 40});

@@ -12,6 +12,16 @@ Bytes RenderWavFile(const Piece& piece) {
     return EncodeWav(synthesizer.Render(piece));
 }
 
+Bytes RenderWavSequence(const std::vector<Piece>& pieces) {
+    Synthesizer synthesizer;
+    std::vector<int16_t> samples;
+    for (const Piece& piece : pieces) {
+        const std::vector<int16_t> part = synthesizer.Render(piece);
+        samples.insert(samples.end(), part.begin(), part.end());
+    }
+    return EncodeWav(samples);
+}
+
 Bytes ChartFile(const Chart& chart) {
     const std::string text = WriteChart(chart);
     return Bytes(text.begin(), text.end());

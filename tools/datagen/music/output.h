@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "music/chart.h"
 #include "music/piece.h"
@@ -10,6 +11,8 @@
 namespace datagen::music {
 
 Bytes RenderWavFile(const Piece& piece);
+// The pieces one after another in one file.
+Bytes RenderWavSequence(const std::vector<Piece>& pieces);
 Bytes ChartFile(const Chart& chart);
 
 // The upper-case file name of a data path, without its folder: "Data\Scene1\BgmB1.wav" ->

@@ -1,7 +1,6 @@
 #include "music/stage2.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 #include "music/composer.h"
@@ -62,13 +61,6 @@ int PhraseRows(int song) {
 double Stage2Elapse(int song) {
     return timing::PassElapse(kStage2SongFacts[song].loopLength,
                               kStage2SongFacts[song].rowsPerPass);
-}
-
-int Stage2SongOf(char letter) {
-    for (int song = 0; song < kStage2Songs; ++song) {
-        if (std::strchr(kStage2SongFacts[song].letters, letter)) return song;
-    }
-    return 0;
 }
 
 Piece MakeStage2Song(int song) {

@@ -11,6 +11,8 @@
 // only their own song.
 namespace datagen::music {
 
+// The row length of a song's phrases, as their charts hold it.
+double Stage2Elapse(int song);
 Piece MakeStage2Song(int song);
 // The phrase of a letter: its chart and the instrument and keys of its sounds 1..n.
 struct LetterPhrase {

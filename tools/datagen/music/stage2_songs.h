@@ -1,5 +1,7 @@
 #pragma once
 
+// Plain facts only, so that the data checker can use them too.
+//
 // The six songs of stage 2 as the game plays them: each pass of a song's music lasts loopLength
 // milliseconds, and its letters' phrases step by one row of elapse. A pass holds rowsPerPass
 // rows, a multiple of every phrase's length, and rowsPerPass x elapse is a few milliseconds
@@ -28,9 +30,14 @@ inline constexpr Stage2SongFacts kStage2SongFacts[kStage2Songs] = {
 inline constexpr int kPhraseSoundCount[26] = {6, 7, 5, 5, 4, 7, 5, 5, 3, 6, 7, 5, 6,
                                               4, 5, 7, 5, 5, 4, 6, 6, 5, 8, 4, 6, 5};
 
-// The row length of a song's phrases, as their charts hold it.
-double Stage2Elapse(int song);
 // The song a letter ('A'..'Z') belongs to.
-int Stage2SongOf(char letter);
+constexpr int Stage2SongOf(char letter) {
+    for (int song = 0; song < kStage2Songs; ++song) {
+        for (const char* l = kStage2SongFacts[song].letters; *l; ++l) {
+            if (*l == letter) return song;
+        }
+    }
+    return 0;
+}
 
 }  // namespace datagen::music

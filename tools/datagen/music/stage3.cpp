@@ -48,7 +48,7 @@ Course MakeStage3Course(int course, bool easy) {
     const SongPlan plan = Stage3Plan(course, easy);
     const Tune tune = Compose(plan);
     Course result;
-    result.lumo = MakeInstrument(kLeadChannel, kXylophone, 112, 76, 40);
+    result.lumo = MakeInstrument(kLeadChannel, kXylophone, 127, 76, 40);
     result.partner = MakeInstrument(kPartnerChannel, kMarimba, 104, 52, 40);
 
     std::vector<Note> played;

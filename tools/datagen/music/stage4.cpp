@@ -41,11 +41,15 @@ SongPlan Stage4Plan(int rival) {
 
 }  // namespace
 
+int Stage4Tonic(int rival) {
+    return kRivals[rival].tonic;
+}
+
 Course MakeStage4Course(int rival) {
     const SongPlan plan = Stage4Plan(rival);
     const Tune tune = Compose(plan);
     Course result;
-    result.lumo = MakeInstrument(kLeadChannel, kXylophone, 112, 76, 40);
+    result.lumo = MakeInstrument(kLeadChannel, kXylophone, 127, 76, 40);
     result.partner = MakeInstrument(kPartnerChannel, kRivals[rival].program, 110, 52, 45);
 
     // The first half of every phrase is the rival's call, the second Lumo's answer.

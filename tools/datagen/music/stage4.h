@@ -12,5 +12,7 @@ inline constexpr const char* kStage4RivalNames[kStage4Rivals] = {"Razzo", "Vardo
                                                                  "Senna"};
 
 Course MakeStage4Course(int rival);
+// The tonic of a rival's course, in Lumo's octave.
+int Stage4Tonic(int rival);
 
 }  // namespace datagen::music

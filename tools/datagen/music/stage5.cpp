@@ -81,7 +81,7 @@ Course MakeStage5Course(int rival) {
     const SongPlan plan = Stage5Plan(rival);
     const Tune tune = Compose(plan);
     Course result;
-    result.lumo = MakeInstrument(kLeadChannel, kXylophone, 112, 76, 40);
+    result.lumo = MakeInstrument(kLeadChannel, kXylophone, 127, 76, 40);
     result.partner = MakeInstrument(kPartnerChannel, kRivals[rival].program, 112, 56, 45);
     result.partnerNotes = FreeSession(plan, tune, kRivals[rival].octave);
     // Lumo keeps the beat: that is the part the child plays.

@@ -1,0 +1,117 @@
+// The short sounds: stage 1's catch, Grolla and tree, the "not possible" beep and the characters'
+// strike sounds, each a note or two of a real instrument.
+
+#include <string>
+
+#include "music/course.h"
+#include "music/output.h"
+#include "music/stage4.h"
+#include "music/stage5.h"
+
+namespace datagen::music {
+namespace {
+
+constexpr int kMarimba = 12;
+constexpr int kOcarina = 79;
+constexpr int kWoodBlock = 115;
+constexpr int kMelodicTom = 117;
+constexpr int kPizzicato = 45;
+constexpr int kSteelDrums = 114;
+
+Piece Effect(std::vector<Instrument> instruments, std::vector<NoteEvent> notes, double lengthMs,
+             double tailMs = 400) {
+    Piece piece;
+    piece.instruments = std::move(instruments);
+    piece.notes = std::move(notes);
+    piece.lengthMs = lengthMs;
+    piece.tailMs = tailMs;
+    return piece;
+}
+
+// A bright bloop: a soft round note sliding up, over a marimba tap.
+Piece Bloop(int key) {
+    return Effect(
+        {MakeInstrument(0, kOcarina, 110, 64, 30), MakeInstrument(1, kMarimba, 90, 64, 30)},
+        {{0, 110, 0, key, 100, 2}, {0, 80, 1, key - 12, 80}}, 110, 250);
+}
+
+// A comic bonk: a drum tom falling in pitch, answered lower.
+Piece Bonk() {
+    return Effect(
+        {MakeInstrument(0, kMelodicTom, 120, 64, 20), MakeInstrument(1, kMelodicTom, 110, 64, 20)},
+        {{0, 220, 0, 55, 115, -2}, {120, 260, 1, 48, 105, -2}}, 380);
+}
+
+Piece Knock() {
+    return Effect({MakeInstrument(0, kWoodBlock, 120, 64, 20)},
+                  {{0, 60, 0, 62, 110}, {90, 60, 0, 58, 95}}, 150, 300);
+}
+
+// "Not possible": two gentle notes going down.
+Piece Beep() {
+    Piece piece = Effect({MakeInstrument(0, kOcarina, 110, 64, 30)},
+                         {{0, 120, 0, 76, 90}, {150, 170, 0, 72, 90}}, 320, 300);
+    piece.gain = 2.0f;
+    return piece;
+}
+
+Piece Strike(int program, int key) {
+    Piece piece =
+        Effect({MakeInstrument(0, program, 127, 64, 30)}, {{0, 220, 0, key, 115}}, 220, 700);
+    piece.gain = program == kXylophone ? 2.0f : 1.2f;  // the xylophone speaks softly
+    return piece;
+}
+
+struct Sound {
+    std::string path;
+    Piece piece;
+};
+
+std::vector<Sound> Sounds() {
+    std::vector<Sound> sounds = {
+        {"Data\\Scene1\\HitsL.wav", Bloop(84)},
+        {"Data\\Scene1\\HitsR.wav", Bloop(88)},
+        {"Data\\Scene1\\Grolla.wav", Bonk()},
+        {"Data\\Scene1\\Tree.wav", Knock()},
+        {"Data\\Common\\Beep.wav", Beep()},
+        // Stage 3's courses are in C, F and G: C and G fit all three.
+        {"Data\\Scene3\\Lumo_L.wav", Strike(kXylophone, 72)},
+        {"Data\\Scene3\\Lumo_R.wav", Strike(kXylophone, 79)},
+        {"Data\\Scene3\\Tavi_L.wav", Strike(kMarimba, 60)},
+        {"Data\\Scene3\\Tavi_R.wav", Strike(kMarimba, 67)},
+        {"Data\\Scene4\\Rival_L.wav", Strike(kPizzicato, 67)},
+        {"Data\\Scene4\\Rival_R.wav", Strike(kPizzicato, 74)},
+        {"Data\\Scene5\\Lumo_L.wav", Strike(kXylophone, kStage5LumoKeys[0])},
+        {"Data\\Scene5\\Lumo_R.wav", Strike(kXylophone, kStage5LumoKeys[1])},
+        {"Data\\Scene5\\Rival_L.wav", Strike(kSteelDrums, 67)},
+        {"Data\\Scene5\\Rival_R.wav", Strike(kSteelDrums, 74)},
+    };
+    // Against each stage-4 rival Lumo strikes the tonic and the fifth of that course's key.
+    for (int rival = 0; rival < kStage4Rivals; ++rival) {
+        const std::string base =
+            std::string("Data\\Scene4\\") + kStage4RivalNames[rival] + "_vs_Lumo_";
+        sounds.push_back({base + "L.wav", Strike(kXylophone, Stage4Tonic(rival))});
+        sounds.push_back({base + "R.wav", Strike(kXylophone, Stage4Tonic(rival) + 7)});
+    }
+    return sounds;
+}
+
+std::vector<std::string> SoundPaths() {
+    std::vector<std::string> paths;
+    for (const Sound& sound : Sounds()) paths.push_back(sound.path);
+    return paths;
+}
+
+const FileRegistrar kEffects(SoundPaths(),
+                             [](const manifest::Entry& entry, Bytes* out, std::string*) {
+                                 for (const Sound& sound : Sounds()) {
+                                     if (manifest::Find(sound.path) == &entry) {
+                                         *out = RenderWavFile(sound.piece);
+                                         return true;
+                                     }
+                                 }
+                                 return false;
+                             });
+
+}  // namespace
+}  // namespace datagen::music
