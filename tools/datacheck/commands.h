@@ -6,4 +6,6 @@
 #include <string>
 #include <vector>
 
-int RunInfo(const std::vector<std::string>& args);  // info FILE
+int RunInfo(const std::vector<std::string>& args);   // info FILE
+int RunCheck(const std::vector<std::string>& args);  // check DIR
+int RunSheet(const std::vector<std::string>& args);  // sheet DIR OUT.png [TEXT]

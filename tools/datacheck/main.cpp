@@ -18,6 +18,8 @@ struct Command {
 // One line per command.
 const Command kCommands[] = {
     {"info", "info FILE          describe one data file as one line of JSON", RunInfo},
+    {"check", "check DIR          check the whole data tree under DIR", RunCheck},
+    {"sheet", "sheet DIR OUT.png [TEXT]  contact sheet of the tree's pictures", RunSheet},
 };
 
 int Usage() {
