@@ -1,0 +1,121 @@
+// Runs the generator and the checker as the build does, on the tree the build wrote and on
+// copies of it with one file broken.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "manifest/manifest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status = -1;
+    std::string output;
+};
+
+Outcome Execute(const std::string& command) {
+    Outcome run;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) run.output.append(buffer, n);
+    int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return run;
+}
+
+std::string Bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+const fs::path kBuiltTree = fs::path(DODOREE_BUILD_DIR) / "Data";
+
+// A tree of links to the built files, in which a test may replace one file.
+class BrokenTree : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() / ("dodoree-tree-" + std::to_string(::getpid()));
+        fs::remove_all(root_);
+        for (const manifest::Entry& e : manifest::Entries()) {
+            fs::path from = fs::path(DODOREE_BUILD_DIR) / e.FilePath();
+            fs::path to = root_ / e.FilePath();
+            fs::create_directories(to.parent_path());
+            if (fs::exists(from)) fs::create_symlink(fs::absolute(from), to);
+        }
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    fs::path Replace(const std::string& path, const std::string& bytes) {
+        fs::path file = root_ / manifest::Find(path)->FilePath();
+        fs::remove(file);
+        std::ofstream(file, std::ios::binary) << bytes;
+        return file;
+    }
+    Outcome Check() { return Execute(std::string(DODOREE_DATA_TOOL) + " check " + root_.string()); }
+
+    fs::path root_;
+};
+
+TEST(GeneratedTree, PassesTheCheck) {
+    Outcome run = Execute(std::string(DODOREE_DATA_TOOL) + " check " + DODOREE_BUILD_DIR);
+    EXPECT_EQ(run.status, 0) << run.output;
+}
+
+TEST(GeneratedTree, RegeneratingGivesTheSameBytes) {
+    fs::path out =
+        fs::temp_directory_path() / ("dodoree-regen-" + std::to_string(::getpid())) / "Data";
+    Outcome run =
+        Execute(std::string(DODOREE_DATAGEN) + " --out " + out.string() +
+                " --only Config --only AppAccount\\\\AppTitle --only StoneBtn --only MB_YesBtn");
+    ASSERT_EQ(run.status, 0) << run.output;
+    int compared = 0;
+    for (const auto& item : fs::recursive_directory_iterator(out)) {
+        if (!item.is_regular_file()) continue;
+        fs::path relative = fs::relative(item.path(), out.parent_path());
+        EXPECT_EQ(Bytes(item.path()), Bytes(fs::path(DODOREE_BUILD_DIR) / relative)) << relative;
+        ++compared;
+    }
+    EXPECT_GE(compared, 8);
+    fs::remove_all(out.parent_path());
+}
+
+TEST_F(BrokenTree, NamesAMissingFile) {
+    fs::remove(root_ / manifest::Find("Data\\UserSel\\StoneBtn.bmp")->FilePath());
+    Outcome run = Check();
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.output.find("Data\\UserSel\\StoneBtn.bmp: missing"), std::string::npos)
+        << run.output;
+}
+
+TEST_F(BrokenTree, NamesATruncatedPicture) {
+    std::string bytes = Bytes(kBuiltTree / "Config" / "tavi.bmp");
+    ASSERT_GT(bytes.size(), 2000u);
+    Replace("Data\\Config\\tavi.bmp", bytes.substr(0, bytes.size() / 2));
+    Outcome run = Check();
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.output.find("Data\\Config\\tavi.bmp: not a readable BMP"), std::string::npos)
+        << run.output;
+}
+
+TEST_F(BrokenTree, NamesAPictureTurnedTwentyFourBit) {
+    fs::path file = Replace("Data\\Common\\MB_YesBtn.bmp", "");
+    Outcome convert = Execute("convert " + (kBuiltTree / "Common" / "MB_YesBtn.bmp").string() +
+                              " -type TrueColor BMP3:" + file.string());
+    ASSERT_EQ(convert.status, 0) << convert.output;
+    Outcome run = Check();
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.output.find("Data\\Common\\MB_YesBtn.bmp: not an 8-bit picture"),
+              std::string::npos)
+        << run.output;
+}
+
+}  // namespace
