@@ -5,7 +5,9 @@
 #include "app/game_app.h"
 #include "app/message_box.h"
 #include "app/string_table.h"
+#include "platform/platform.h"
 #include "platform/system.h"
+#include "platform/trace.h"
 
 namespace {
 
@@ -89,6 +91,17 @@ std::string FindDataFile(const std::vector<DataFileCandidate>& candidates) {
     return "";
 }
 
+namespace {
+
+// Says in the trace which file was looked for in vain, before the disc question.
+void TraceMissing(const std::string& path) {
+    CGameApp* app = GameApp();
+    if (app == nullptr) return;
+    if (platform::Trace* trace = app->Platform().trace) trace->Event("missing " + path);
+}
+
+}  // namespace
+
 std::string LocateDataFile(const std::string& path, const std::string& discRoot) {
     if (path.empty()) return "";
     // The list is built once; each OK on the disc question tries it again.
@@ -98,6 +111,7 @@ std::string LocateDataFile(const std::string& path, const std::string& discRoot)
     for (;;) {
         found = FindDataFile(candidates);
         if (!found.empty()) break;
+        if (!asked) TraceMissing(path);
         asked = true;
         if (!ShowMessage(strings::kInsertDisc, true)) break;
     }
