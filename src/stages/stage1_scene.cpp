@@ -316,7 +316,10 @@ int CStage1Scene::Press(int key) {
     };
     stage1::ActionKind action = stage1::ActionKind::Whiff;
     if (MovingObject* target = pools.catchTarget; matches(target)) {
-        PlaySound((target->flags & stage1::kLeftSide) != 0 ? hitSoundL : hitSoundR);
+        // Every catch is heard from the start, even while the last one still sounds.
+        int hitSound = (target->flags & stage1::kLeftSide) != 0 ? hitSoundL : hitSoundR;
+        StopSound(hitSound);
+        PlaySound(hitSound);
         tally.Catch();
         bool trio = (target->flags & stage1::kTrio) != 0;
         if (pools.MarkCaught(target)) tally.CompleteTrio();

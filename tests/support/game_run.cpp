@@ -11,7 +11,8 @@
 namespace fs = std::filesystem;
 
 GameRun GameRun::Start(const std::string& binary, const std::string& script,
-                       const std::string& extraArgs, const std::string& workingDir) {
+                       const std::string& extraArgs, const std::string& workingDir,
+                       const std::string& environment) {
     static int counter = 0;
     GameRun run;
     run.folder = (fs::temp_directory_path() / ("dodoree-run-" + std::to_string(::getpid()) + "-" +
@@ -23,10 +24,11 @@ GameRun GameRun::Start(const std::string& binary, const std::string& script,
     std::string dir = workingDir.empty() ? std::string(DODOREE_BUILD_DIR) : workingDir;
     std::string command = "cd '" + dir + "' && XDG_CONFIG_HOME='" + run.folder +
                           "/config' XDG_RUNTIME_DIR='" + run.folder + "' XDG_PICTURES_DIR='" +
-                          run.folder + "/pictures' SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy '" +
-                          binary + "' --headless --script '" + run.folder + "/script.txt' --trace '" +
-                          run.folder + "/trace.txt' --shots '" + run.folder + "/shots' " + extraArgs +
-                          " >'" + run.folder + "/output.txt' 2>&1";
+                          run.folder + "/pictures' SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy " +
+                          environment + " '" + binary + "' --headless --script '" + run.folder +
+                          "/script.txt' --trace '" + run.folder + "/trace.txt' --shots '" +
+                          run.folder + "/shots' " + extraArgs + " >'" + run.folder +
+                          "/output.txt' 2>&1";
     int status = std::system(command.c_str());
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     std::ifstream trace(run.folder + "/trace.txt");

@@ -10,9 +10,11 @@
 struct GameRun {
     // Writes script into a fresh folder and runs binary there with --headless --script
     // --trace --shots and extraArgs; the working directory is workingDir (the build folder,
-    // which holds Data, when empty).
+    // which holds Data, when empty). environment ("NAME='value' ...") overrides the folder's
+    // own settings, lock and pictures places, so two runs can share one of them.
     static GameRun Start(const std::string& binary, const std::string& script,
-                         const std::string& extraArgs = "", const std::string& workingDir = "");
+                         const std::string& extraArgs = "", const std::string& workingDir = "",
+                         const std::string& environment = "");
 
     // The trace lines whose event (the text after the time) starts with prefix.
     std::vector<std::string> Events(const std::string& prefix) const;
