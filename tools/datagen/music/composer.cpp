@@ -281,9 +281,10 @@ Tune Compose(const SongPlan& plan) {
 
 void AddNotes(Piece& piece, const std::vector<Note>& notes, int channel, double rowMs,
               int transpose) {
+    // Each note lets go a little before the next, so that even a repeated note is heard anew.
     for (const Note& note : notes) {
-        piece.Add(
-            {note.row * rowMs, note.rows * rowMs, channel, note.key + transpose, note.velocity});
+        const double length = note.rows * rowMs * 0.8;
+        piece.Add({note.row * rowMs, length, channel, note.key + transpose, note.velocity});
     }
 }
 

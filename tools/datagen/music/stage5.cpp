@@ -19,7 +19,7 @@ struct RivalBand {
 };
 
 const RivalBand kRivals[kStage5Rivals] = {
-    {72, 112, 72, 12, {0, 33, 0, Comping::kOffbeat, Groove::kSteady}},    // Mimsi, piccolo
+    {72, 112, 108, 0, {0, 33, 0, Comping::kOffbeat, Groove::kSteady}},    // Mimsi, kalimba
     {67, 104, 105, 0, {24, 32, 0, Comping::kOffbeat, Groove::kSteady}},   // Quillo, banjo
     {65, 96, 58, -24, {46, 33, 0, Comping::kArpeggio, Groove::kSteady}},  // Dumbro, tuba
     {74, 116, 114, 0, {4, 32, 0, Comping::kOffbeat, Groove::kSteady}},    // Zibbi, steel drums
