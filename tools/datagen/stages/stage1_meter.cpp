@@ -63,9 +63,24 @@ void DrawMeterLumo(const manifest::Entry&, kit::Surface& s) {
     cast::DrawLumo(s, p);
 }
 
+// The song's fish on the meter: white for songs 1 and 3, red for song 2.
+datagen::PictureMaker MeterFish(cast::FishKind kind) {
+    return [kind](const manifest::Entry&, kit::Surface& s) {
+        cast::Pose p;
+        p.centre = {s.Width() / 2.0f, s.Height() / 2.0f};
+        p.scale = 0.6f;
+        p.facing = -1;
+        cast::DrawFish(s, kind, p);
+    };
+}
+
 const datagen::PictureRegistrar kMark("Data\\Scene1\\GetPointMark.bmp", DrawCatchMark);
 const datagen::PictureRegistrar kFrame("Data\\Scene1\\GetPointFrame.bmp", DrawCatchFrame);
 const datagen::PictureRegistrar kMeterBase("Data\\Scene1\\MeterBase.bmp", DrawMeterBase);
 const datagen::PictureRegistrar kMeterLumo("Data\\Scene1\\MeterLumo.bmp", DrawMeterLumo);
+const datagen::PictureRegistrar kMeterFishW("Data\\Scene1\\MeterFishW.bmp",
+                                            MeterFish(cast::FishKind::Blue));
+const datagen::PictureRegistrar kMeterFishR("Data\\Scene1\\MeterFishR.bmp",
+                                            MeterFish(cast::FishKind::Orange));
 
 }  // namespace
