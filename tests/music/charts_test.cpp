@@ -109,8 +109,9 @@ TEST(Stage1Charts, TreesGrollaAndHiddenNotesStayClearOfTheFish) {
             EXPECT_FALSE(IsTarget(cue)) << "a cue on a fish row is never launched";
             const bool right = hazard ? cue.GetCue1L() == 0 : cue.GetCue2L() == 0;
             for (size_t k = r > 2 ? r - 2 : 0; k < std::min(rows.size(), r + 3); ++k) {
-                if (IsTarget(rows[k]))
+                if (IsTarget(rows[k])) {
                     EXPECT_NE(IsRight(rows[k]), right) << "row " << r << " beside " << k;
+                }
             }
             if (cue.HasCue2()) {
                 EXPECT_GE(int(r) - lastHidden, 41) << "a hidden note launched while another flies";
