@@ -72,9 +72,10 @@ void DrawSun(kit::Surface& s, kit::Vec c, float r) {
     kit::Fill(s, kit::Circle({c.x + r * 0.32f, c.y - r * 0.2f}, r * 0.1f), Shade(Hue::Gold, 3));
 }
 
-void DrawMeadow(kit::Surface& s, kit::Random& rng, Hue sky) {
+void DrawMeadow(kit::Surface& s, kit::Random& rng, Hue sky, float sunX) {
     DrawSky(s, sky, 9, 14);
-    DrawSun(s, {rng.Uniform(60, 120), 62}, 30);
+    float x = rng.Uniform(60, 120);
+    if (sunX >= 0) DrawSun(s, {sunX > 0 ? sunX : x, 62}, 30);
     DrawClouds(s, rng, 4, 40, 140);
     float w = float(s.Width()), h = float(s.Height());
     DrawHill(s, w * 0.2f, h * 0.55f, w * 0.55f, Hue::Leaf, 9);

@@ -18,6 +18,7 @@ void DrawHill(kit::Surface& s, float middle, float top, float halfWidth, kit::Hu
 void DrawFlowers(kit::Surface& s, kit::Random& rng, int count, kit::Box area);
 void DrawSun(kit::Surface& s, kit::Vec centre, float radius);
 // Sky, sun, clouds, two rows of hills and flowers: a meadow ready for buttons and figures.
-void DrawMeadow(kit::Surface& s, kit::Random& rng, kit::Hue sky = kit::Hue::Sky);
+// The sun stands at sunX (0: somewhere near the top left; negative: no sun).
+void DrawMeadow(kit::Surface& s, kit::Random& rng, kit::Hue sky = kit::Hue::Sky, float sunX = 0);
 
 }  // namespace screens

@@ -23,7 +23,7 @@ const std::vector<ButtonState> kTwoStates = {ButtonState::Normal, ButtonState::H
 const datagen::PictureRegistrar kSelectBackground(
     "Data\\UserSel\\Bkgnd.bmp", [](const manifest::Entry& e, kit::Surface& s) {
         kit::Random rng(e.path);
-        screens::DrawMeadow(s, rng);
+        screens::DrawMeadow(s, rng, Hue::Sky, -1);
         // The pond with the stones' planks; names and points are written over them by the game.
         kit::FillWith(s, kit::RoundRect(236, 30, 632, 462, 40), [](int x, int y) {
             return kit::RampGradient(Hue::Teal, 11, 7).At((y - 30) / 432.0f, x, y);
