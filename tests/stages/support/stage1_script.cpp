@@ -13,15 +13,15 @@ constexpr double kPressTick = 60.5;
 constexpr int kRowsUntilCleared = 30;  // trio tracking frees on a row tick after that
 constexpr int kMusicTick = 27;
 
-std::string ChartPath(int song) {
+std::string ChartPath(int song, bool easy) {
     return std::string(DODOREE_BUILD_DIR) + "/Data/Score/Scene1B" + std::to_string(song + 1) +
-           ".bsq";
+           (easy ? "_Easy" : "") + ".bsq";
 }
 
-Stage1Song ReadSong(int n) {
+Stage1Song ReadSong(int n, bool easy) {
     CScore chart;
     Stage1Song song;
-    if (!chart.LoadFile(ChartPath(n))) return song;
+    if (!chart.LoadFile(ChartPath(n, easy))) return song;
     song.tickMs = chart.GetElapse() / 2;
     // A trio fish flies only while fewer than three are tracked; the tracking is freed once
     // every tracked one is gone.
@@ -46,8 +46,8 @@ Stage1Song ReadSong(int n) {
 
 }  // namespace
 
-std::vector<Stage1Song> ReadStage1Songs() {
-    return {ReadSong(0), ReadSong(1), ReadSong(2)};
+std::vector<Stage1Song> ReadStage1Songs(bool easy) {
+    return {ReadSong(0, easy), ReadSong(1, easy), ReadSong(2, easy)};
 }
 
 int FullCatchPoints(const std::vector<Stage1Song>& songs) {
@@ -86,7 +86,7 @@ GameRun RunStage1(const std::string& script, const std::string& environment) {
 }
 
 CatchingPlay PlayCatchingEverything(const std::vector<Stage1Song>& songs, const std::string& before,
-                                    uint32_t firstStart) {
+                                    uint32_t firstStart, const std::string& environment) {
     CatchingPlay play;
     play.script = before;
     play.starts.push_back(firstStart);
@@ -94,7 +94,8 @@ CatchingPlay PlayCatchingEverything(const std::vector<Stage1Song>& songs, const 
         play.script += CatchingPresses(songs[n], play.starts[n]);
         uint32_t last =
             TickTime(play.starts[n], songs[n].tickMs, 2 * songs[n].targets.back().row + kPressTick);
-        play.run = RunStage1(play.script + "end " + std::to_string(last + 20000) + "\n");
+        play.run =
+            RunStage1(play.script + "end " + std::to_string(last + 20000) + "\n", environment);
         if (n + 1 == songs.size()) break;
         std::string music = "sound play Data\\Scene1\\BgmB" + std::to_string(n + 2) + ".wav";
         std::vector<std::string> plays = play.run.Events(music);

@@ -22,8 +22,8 @@ struct Stage1Song {
     int completedTrios = 0;             // trios of three that a full catch completes
 };
 
-// The three songs of the generated charts.
-std::vector<Stage1Song> ReadStage1Songs();
+// The three songs of the generated charts, or of the easy charts.
+std::vector<Stage1Song> ReadStage1Songs(bool easy = false);
 
 // The points of catching every target of the songs in turn.
 int FullCatchPoints(const std::vector<Stage1Song>& songs);
@@ -53,7 +53,7 @@ struct CatchingPlay {
     GameRun run;                   // the whole stage, ended 20 s after the last press
 };
 CatchingPlay PlayCatchingEverything(const std::vector<Stage1Song>& songs, const std::string& before,
-                                    uint32_t firstStart);
+                                    uint32_t firstStart, const std::string& environment = "");
 
 // The game entered at stage 1 for user 0.
 GameRun RunStage1(const std::string& script, const std::string& environment = "");
