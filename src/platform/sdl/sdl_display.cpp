@@ -2,9 +2,30 @@
 
 #include <SDL.h>
 
+#include <string>
+
 #include "platform/screen.h"
 
 namespace platform {
+
+namespace {
+
+// True when the current OpenGL context is a software rasteriser.
+bool IsEmulatedGraphics() {
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (getString == nullptr || SDL_GL_GetCurrentContext() == nullptr) return false;
+    const unsigned char* name = getString(kGlRenderer);
+    if (name == nullptr) return false;
+    std::string renderer(reinterpret_cast<const char*>(name));
+    for (const char* emulated : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
+        if (renderer.find(emulated) != std::string::npos) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 std::unique_ptr<SdlDisplay> SdlDisplay::Create(const std::string& title, bool windowed,
                                                std::string* error) {
@@ -20,11 +41,22 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Create(const std::string& title, bool wi
     // No vsync: presenting must never hold up the frame clock.
     display->renderer_ = SDL_CreateRenderer(display->window_, -1,
                                             SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (display->renderer_ && IsEmulatedGraphics()) {
+        // OpenGL emulated on the processor (no graphics card, a virtual display) costs more than
+        // half a core while a stage plays; SDL's own drawing straight into the window costs a
+        // tenth of that.
+        SDL_DestroyRenderer(display->renderer_);
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        display->renderer_ = SDL_CreateRenderer(display->window_, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!display->renderer_) display->renderer_ = SDL_CreateRenderer(display->window_, -1, 0);
     if (!display->renderer_) {
         *error = std::string("cannot create a renderer: ") + SDL_GetError();
         return nullptr;
     }
+    SDL_RendererInfo info{};
+    display->software_ =
+        SDL_GetRendererInfo(display->renderer_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE);
     if (!display->RecreateTextures()) {
         *error = std::string("cannot create the picture texture: ") + SDL_GetError();
         return nullptr;
@@ -75,6 +107,9 @@ void SdlDisplay::MakeSharpTexture() {
     if (sharp_) SDL_DestroyTexture(sharp_);
     sharp_ = nullptr;
     if (box_.scale == 1 && box_.dest.Width() == Screen::kWidth) return;  // shown 1:1
+    // Without a graphics card the two scaling steps cost more than half a core while a stage
+    // plays; one nearest step keeps the pixels sharp at a fraction of that.
+    if (software_) return;
     sharp_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
                                box_.IntermediateWidth(), box_.IntermediateHeight());
     // Without target textures the picture is still shown, scaled nearest in one step.

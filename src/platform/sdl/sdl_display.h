@@ -46,6 +46,7 @@ class SdlDisplay {
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* frame_ = nullptr;  // 640 x 480, scaled nearest
+    bool software_ = false;         // the renderer draws with the processor
     SDL_Texture* sharp_ = nullptr;  // the whole-factor enlargement, scaled linear; null: none
     Letterbox box_;
     int outputWidth_ = 0;
