@@ -3,12 +3,11 @@
 #include <cmath>
 
 #include "kit/gradient.h"
-#include "kit/random.h"
 
 namespace kit {
 
-void DrawDaySky(Surface& s, int horizon) {
-    FillVertical(s, {0, 0, s.Width(), horizon}, RampGradient(Hue::Sky, 10, 14));
+void DrawDaySky(Surface& s, int horizon, Hue hue, int topShade) {
+    FillVertical(s, {0, 0, s.Width(), horizon}, RampGradient(hue, topShade, 14));
 }
 
 void DrawEveningSky(Surface& s, int horizon) {
@@ -44,6 +43,37 @@ void DrawCloud(Surface& s, Vec c, float k, uint8_t color) {
     Draw(s, cloud, p);
 }
 
+void DrawClouds(Surface& s, Random& rng, int count, float top, float bottom) {
+    for (int i = 0; i < count; ++i) {
+        float x = (i + 0.5f) * s.Width() / count + rng.Uniform(-30, 30);
+        float y = rng.Uniform(top, bottom);
+        DrawCloud(s, {x, y}, rng.Uniform(0.45f, 0.75f));
+    }
+}
+
+void DrawSun(Surface& s, Vec c, float r) {
+    for (int i = 0; i < 12; ++i) {
+        float a = i * 0.5236f;
+        Draw(s, Capsule(Polar(c, r * 1.15f, a), Polar(c, r * 1.5f, a), r * 0.12f, r * 0.06f),
+             Flat(Shade(Hue::Yellow, 11)));
+    }
+    Draw(s, Circle(c, r), Body(Hue::Yellow, 10));
+    Fill(s, Arc({c.x, c.y - r * 0.05f}, r * 0.45f, 0.5f, 2.6f, 2.0f), Shade(Hue::Gold, 3));
+    for (int side = -1; side <= 1; side += 2)
+        Fill(s, Circle({c.x + side * r * 0.32f, c.y - r * 0.2f}, r * 0.1f), Shade(Hue::Gold, 3));
+}
+
+void DrawHill(Surface& s, float middle, float top, float foot, float halfWidth, Hue hue,
+              int shade) {
+    Paint p = Body(hue, shade);
+    p.shadowShift = {0, 10};
+    Draw(s, Ellipse({middle, foot}, halfWidth, foot - top), p);
+}
+
+void DrawNearHill(Surface& s, float middle, float top, float halfWidth, Hue hue, int shade) {
+    DrawHill(s, middle, top, float(s.Height()) + halfWidth, halfWidth, hue, shade);
+}
+
 void DrawHills(Surface& s, int baseline, Hue hue, std::string_view seed) {
     Random rng(seed);
     for (int layer = 0; layer < 2; ++layer) {
@@ -52,9 +82,7 @@ void DrawHills(Surface& s, int baseline, Hue hue, std::string_view seed) {
         for (float x = -40; x < s.Width() + 40;) {
             float w = rng.Uniform(90, 170);
             float h = rng.Uniform(0.6f, 1.0f) * rise;
-            Paint p = Flat(Shade(hue, shade));
-            p.outline = Shade(hue, shade - 3);
-            Draw(s, Ellipse({x + w / 2, float(baseline)}, w * 0.62f, h), p);
+            DrawHill(s, x + w / 2, baseline - h, float(baseline), w * 0.62f, hue, shade);
             x += w * 0.8f;
         }
     }
@@ -67,22 +95,32 @@ void DrawMeadow(Surface& s, int top, int bottom) {
     FillVertical(s, {0, top, s.Width(), bottom}, g);
 }
 
-void DrawSun(Surface& s, Vec c, float r) {
-    for (int k = 0; k < 12; ++k) {
-        float a = k * 0.5236f;
-        Fill(s, Capsule(Polar(c, r * 1.2f, a), Polar(c, r * 1.55f, a), r * 0.09f),
-             Shade(Hue::Yellow, 11));
+void DrawFlowers(Surface& s, Random& rng, int count, Box area) {
+    static constexpr Hue kPetals[] = {Hue::Pink, Hue::Yellow, Hue::Rose, Hue::Orange, Hue::Purple};
+    for (int i = 0; i < count; ++i) {
+        Vec c{rng.Uniform(area.x0, area.x1), rng.Uniform(area.y0, area.y1)};
+        float r = rng.Uniform(3.5f, 6.5f);
+        Hue petal = kPetals[rng.Int(5)];
+        Shape flower = Circle(c, r * 0.5f);
+        for (int k = 0; k < 5; ++k)
+            flower = flower | Circle(Polar(c, r * 0.75f, k * 1.2566f), r * 0.55f);
+        Paint paint = Flat(Shade(petal, 11));
+        paint.outlineWidth = 1.5f;
+        Draw(s, flower, paint);
+        Fill(s, Circle(c, r * 0.35f), Shade(Hue::Yellow, 9));
     }
-    Draw(s, Circle(c, r), Body(Hue::Yellow, 10));
 }
 
-Shape NoteShape(Vec c, float size, float radians) {
-    float k = size / 40.0f;
-    Shape head =
-        Ellipse(c + Vec{-6 * k, 12 * k}, 9 * k, 7 * k).Rotated(c + Vec{-6 * k, 12 * k}, -0.4f);
-    Shape stem = RoundRect(c.x + 1 * k, c.y - 18 * k, c.x + 4.5f * k, c.y + 12 * k, 1.5f * k);
-    Shape flag = Capsule(c + Vec{3 * k, -17 * k}, c + Vec{13 * k, -4 * k}, 3 * k, 2 * k);
-    return (head | stem | flag).Rotated(c, radians);
+void DrawMeadowScene(Surface& s, Random& rng, Hue sky, float sunX) {
+    DrawDaySky(s, s.Height(), sky, 9);
+    float x = rng.Uniform(60, 120);
+    if (sunX >= 0) DrawSun(s, {sunX > 0 ? sunX : x, 62}, 30);
+    DrawClouds(s, rng, 4, 40, 140);
+    float w = float(s.Width()), h = float(s.Height());
+    DrawNearHill(s, w * 0.2f, h * 0.55f, w * 0.55f, Hue::Leaf, 9);
+    DrawNearHill(s, w * 0.85f, h * 0.6f, w * 0.5f, Hue::Green, 10);
+    DrawNearHill(s, w * 0.45f, h * 0.72f, w * 0.7f, Hue::Green, 9);
+    DrawFlowers(s, rng, 40, {0, int(h * 0.74f), int(w), int(h)});
 }
 
 }  // namespace kit

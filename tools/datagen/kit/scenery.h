@@ -1,35 +1,51 @@
 #pragma once
 
-// Landscape pieces the stage backgrounds, the movies and the animations share, so the same sky,
-// clouds and hills appear wherever Lumo goes.
+// Landscape pieces every picture shares (front-end backgrounds, stage backgrounds, movies), so
+// the same sky, clouds, hills and sun appear wherever Lumo goes.
 //
 //   kit::DrawDaySky(s, 180);                       // sky from the top down to row 180
 //   kit::DrawCloud(s, {90, 52}, 1.0f);             // a fluffy cloud, scale 1 = about 120 px wide
 //   kit::DrawHills(s, 150, kit::Hue::Green, "seed");
 //   kit::DrawMeadow(s, 150, 480);                  // grass from row 150 to 480
+//   kit::Random rng(e.path);
+//   kit::DrawMeadowScene(s, rng);                  // a whole sunny meadow for a menu
 
 #include <string_view>
 
 #include "kit/canvas.h"
 #include "kit/palette.h"
+#include "kit/random.h"
 #include "kit/shapes.h"
 
 namespace kit {
 
-// A blue sky, lighter towards the horizon at `horizon`.
-void DrawDaySky(Surface& s, int horizon);
+// A sky from shade `topShade` of `hue` at the top to shade 14 at row `horizon`.
+void DrawDaySky(Surface& s, int horizon, Hue hue = Hue::Sky, int topShade = 10);
 // A warm evening sky: gold at the horizon, rose above, dusk at the top.
 void DrawEveningSky(Surface& s, int horizon);
 // A night sky with twinkling stars (seeded).
 void DrawNightSky(Surface& s, int horizon, std::string_view seed);
+
 void DrawCloud(Surface& s, Vec centre, float scale, uint8_t color = kWhite);
+// `count` clouds spread across the width, between rows `top` and `bottom`.
+void DrawClouds(Surface& s, Random& rng, int count, float top, float bottom);
+// A smiling cartoon sun with rays.
+void DrawSun(Surface& s, Vec centre, float radius);
+
+// A rounded hill: the top half of an ellipse `halfWidth` wide whose widest row is `foot`,
+// rising to `top` at x = `middle`.
+void DrawHill(Surface& s, float middle, float top, float foot, float halfWidth, Hue hue, int shade);
+// A broad hill in front whose top is at `top` and whose sides run off the bottom edge.
+void DrawNearHill(Surface& s, float middle, float top, float halfWidth, Hue hue, int shade);
 // A row of rounded hills whose feet stand on `baseline`, in two distances.
 void DrawHills(Surface& s, int baseline, Hue hue, std::string_view seed);
+
 // Grass from `top` to `bottom` rows, a little lighter at the back.
 void DrawMeadow(Surface& s, int top, int bottom);
-// A cartoon sun with rays.
-void DrawSun(Surface& s, Vec centre, float radius);
-// A music note (a quaver), `size` about its height, tilted by `radians`.
-Shape NoteShape(Vec centre, float size, float radians = 0);
+// `count` little flowers of mixed colours scattered over `area`.
+void DrawFlowers(Surface& s, Random& rng, int count, Box area);
+// Sky, sun, clouds, three near hills and flowers: a meadow ready for buttons and figures.
+// The sun stands at sunX (0: somewhere near the top left; negative: no sun).
+void DrawMeadowScene(Surface& s, Random& rng, Hue sky = Hue::Sky, float sunX = 0);
 
 }  // namespace kit

@@ -243,6 +243,15 @@ Shape Heart(Vec c, float size) {
     return SmoothUnion(lobes, tip, r * 0.3f);
 }
 
+Shape NoteShape(Vec c, float size, float radians) {
+    float k = size / 40.0f;
+    Shape head =
+        Ellipse(c + Vec{-6 * k, 12 * k}, 9 * k, 7 * k).Rotated(c + Vec{-6 * k, 12 * k}, -0.4f);
+    Shape stem = RoundRect(c.x + 1 * k, c.y - 18 * k, c.x + 4.5f * k, c.y + 12 * k, 1.5f * k);
+    Shape flag = Capsule(c + Vec{3 * k, -17 * k}, c + Vec{13 * k, -4 * k}, 3 * k, 2 * k);
+    return (head | stem | flag).Rotated(c, radians);
+}
+
 Shape Arc(Vec c, float radius, float a0, float a1, float hw) {
     Vec e0 = Polar(c, radius, a0), e1 = Polar(c, radius, a1);
     const float kTwoPi = 6.2831853f;

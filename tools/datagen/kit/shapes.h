@@ -86,6 +86,8 @@ Shape Polygon(std::vector<Vec> points);
 Shape RoundPolygon(std::vector<Vec> points, float round);
 Shape Star(Vec centre, float outer, float inner, int points, float radians = 0);
 Shape Heart(Vec centre, float size);
+// A music note (a quaver), `size` about its height, tilted by `radians`.
+Shape NoteShape(Vec centre, float size, float radians = 0);
 // A band of half-width `halfWidth` along a circular arc from angle a0 to a1 (radians, clockwise).
 Shape Arc(Vec centre, float radius, float a0, float a1, float halfWidth);
 // A smooth curve through points (Catmull-Rom), as a line of the given half-width.

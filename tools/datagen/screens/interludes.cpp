@@ -8,10 +8,10 @@
 
 #include "kit/gradient.h"
 #include "kit/random.h"
+#include "kit/scenery.h"
 #include "kit/text.h"
 #include "pipeline/registry.h"
 #include "screens/figures.h"
-#include "screens/scenery.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ const datagen::PictureRegistrar kStageStills(
         int stage = e.path[e.path.size() - 5] - '0';
         static constexpr Hue kSkies[] = {Hue::Sky, Hue::Purple, Hue::Leaf, Hue::Orange, Hue::Gold};
         kit::Random rng(e.path);
-        screens::DrawMeadow(s, rng, kSkies[stage - 1]);
+        kit::DrawMeadowScene(s, rng, kSkies[stage - 1]);
         screens::DrawFigureIn(s, screens::StageFigure(stage), {380, 180, 600, 420},
                               cast::Mood::Excited);
         screens::DrawFigureIn(s, screens::Figure::Lumo, {60, 250, 260, 440}, cast::Mood::Excited,
@@ -55,15 +55,15 @@ const datagen::PictureRegistrar kStageStills(
 const datagen::PictureRegistrar kEnding("Data\\Binary\\t3.bmp", [](const manifest::Entry& e,
                                                                    kit::Surface& s) {
     kit::Random rng(e.path);
-    screens::DrawSky(s, Hue::Sky, 8, 14);
+    kit::DrawDaySky(s, s.Height(), Hue::Sky, 8);
     static constexpr Hue kBands[] = {Hue::Red,   Hue::Orange, Hue::Yellow,
                                      Hue::Green, Hue::Sky,    Hue::Purple};
     for (int i = 0; i < 6; ++i)
         kit::Fill(s, kit::Arc({320, 470}, 330 - i * 17.0f, 3.14159265f, 6.2831853f, 9),
                   Shade(kBands[i], 11));
-    screens::DrawClouds(s, rng, 4, 40, 110);
-    screens::DrawHill(s, 320, 330, 560, Hue::Green, 9);
-    screens::DrawFlowers(s, rng, 50, {0, 400, 640, 480});
+    kit::DrawClouds(s, rng, 4, 40, 110);
+    kit::DrawNearHill(s, 320, 330, 560, Hue::Green, 9);
+    kit::DrawFlowers(s, rng, 50, {0, 400, 640, 480});
     const screens::Figure back[] = {screens::Figure::Razzo,  screens::Figure::Vardo,
                                     screens::Figure::Corra,  screens::Figure::Senna,
                                     screens::Figure::Mimsi,  screens::Figure::Quillo,
@@ -87,23 +87,17 @@ void DrawWalk(kit::Surface& s, bool evening, float t, int frame) {
     kit::Random rng(evening ? "walk evening" : "walk day");
     float w = float(s.Width()), h = float(s.Height());
     float k = w / 640.0f;
-    if (evening) {
-        kit::FillVertical(s, {0, 0, s.Width(), s.Height()},
-                          kit::Gradient({{0, Shade(Hue::Purple, 8)},
-                                         {0.3f, Shade(Hue::Pink, 10)},
-                                         {0.55f, Shade(Hue::Gold, 11)},
-                                         {0.7f, Shade(Hue::Yellow, 13)}}));
-    } else {
-        screens::DrawSky(s, Hue::Sky, 9, 14);
-    }
-    screens::DrawSun(s, {w * 0.8f, h * (evening ? 0.45f : 0.16f)}, 26 * k);
-    screens::DrawClouds(s, rng, 3, h * 0.08f, h * 0.25f);
-    screens::DrawHill(s, w * 0.25f, h * 0.5f, w * 0.6f, evening ? Hue::Leaf : Hue::Leaf,
-                      evening ? 7 : 9);
-    screens::DrawHill(s, w * 0.8f, h * 0.55f, w * 0.5f, Hue::Green, evening ? 7 : 10);
+    if (evening)
+        kit::DrawEveningSky(s, s.Height());
+    else
+        kit::DrawDaySky(s, s.Height(), Hue::Sky, 9);
+    kit::DrawSun(s, {w * 0.8f, h * (evening ? 0.45f : 0.16f)}, 26 * k);
+    kit::DrawClouds(s, rng, 3, h * 0.08f, h * 0.25f);
+    kit::DrawNearHill(s, w * 0.25f, h * 0.5f, w * 0.6f, Hue::Leaf, evening ? 7 : 9);
+    kit::DrawNearHill(s, w * 0.8f, h * 0.55f, w * 0.5f, Hue::Green, evening ? 7 : 10);
     kit::Draw(s, kit::RoundRect(-20, h * 0.74f, w + 20, h * 0.86f, 8 * k),
               kit::Flat(Shade(Hue::Cream, evening ? 11 : 13)));
-    screens::DrawFlowers(s, rng, int(30 * k), {0, int(h * 0.88f), s.Width(), s.Height()});
+    kit::DrawFlowers(s, rng, int(30 * k), {0, int(h * 0.88f), s.Width(), s.Height()});
     float hop = std::abs(std::sin(frame * 0.6f));
     cast::Pose tavi;
     tavi.scale = 0.5f * k;

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "kit/random.h"
+#include "kit/scenery.h"
 #include "kit/text.h"
 #include "kit/widgets.h"
 #include "pipeline/registry.h"
 #include "screens/figures.h"
 #include "screens/icons.h"
-#include "screens/scenery.h"
 
 namespace {
 
@@ -27,13 +27,13 @@ const kit::Vec kStageSpots[] = {{115, 150}, {243, 185}, {350, 215}, {463, 215}, 
 const datagen::PictureRegistrar kBackground(
     "data\\SceneSel\\Bkgnd.bmp", [](const manifest::Entry& e, kit::Surface& s) {
         kit::Random rng(e.path);
-        screens::DrawSky(s, Hue::Sky, 9, 14);
-        screens::DrawSun(s, {590, 50}, 28);
-        screens::DrawClouds(s, rng, 3, 40, 90);
-        screens::DrawHill(s, 140, 150, 380, Hue::Leaf, 9);
-        screens::DrawHill(s, 560, 175, 360, Hue::Green, 10);
-        screens::DrawHill(s, 330, 300, 560, Hue::Green, 9);
-        screens::DrawFlowers(s, rng, 60, {0, 320, 640, 480});
+        kit::DrawDaySky(s, s.Height(), Hue::Sky, 9);
+        kit::DrawSun(s, {590, 50}, 28);
+        kit::DrawClouds(s, rng, 3, 40, 90);
+        kit::DrawNearHill(s, 140, 150, 380, Hue::Leaf, 9);
+        kit::DrawNearHill(s, 560, 175, 360, Hue::Green, 10);
+        kit::DrawNearHill(s, 330, 300, 560, Hue::Green, 9);
+        kit::DrawFlowers(s, rng, 60, {0, 320, 640, 480});
         std::vector<kit::Vec> path = {{20, 120}};
         for (kit::Vec v : kStageSpots) path.push_back({v.x, v.y + 40});
         path.push_back({630, 300});

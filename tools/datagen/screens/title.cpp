@@ -5,9 +5,9 @@
 #include "cast/cast.h"
 #include "kit/gradient.h"
 #include "kit/random.h"
+#include "kit/scenery.h"
 #include "kit/text.h"
 #include "pipeline/registry.h"
-#include "screens/scenery.h"
 
 namespace {
 
@@ -23,17 +23,17 @@ void DrawRainbow(kit::Surface& s) {
     }
 }
 
-const datagen::PictureRegistrar kBackground(
-    "Data\\AppAccount\\Bkgnd.bmp", [](const manifest::Entry& e, kit::Surface& s) {
-        kit::Random rng(e.path);
-        screens::DrawSky(s, Hue::Sky, 9, 14);
-        DrawRainbow(s);
-        screens::DrawClouds(s, rng, 4, 30, 120);
-        screens::DrawHill(s, 150, 300, 360, Hue::Leaf, 9);
-        screens::DrawHill(s, 520, 320, 330, Hue::Green, 10);
-        screens::DrawHill(s, 320, 370, 520, Hue::Green, 9);
-        screens::DrawFlowers(s, rng, 50, {0, 380, 640, 480});
-    });
+const datagen::PictureRegistrar kBackground("Data\\AppAccount\\Bkgnd.bmp",
+                                            [](const manifest::Entry& e, kit::Surface& s) {
+                                                kit::Random rng(e.path);
+                                                kit::DrawDaySky(s, s.Height(), Hue::Sky, 9);
+                                                DrawRainbow(s);
+                                                kit::DrawClouds(s, rng, 4, 30, 120);
+                                                kit::DrawNearHill(s, 150, 300, 360, Hue::Leaf, 9);
+                                                kit::DrawNearHill(s, 520, 320, 330, Hue::Green, 10);
+                                                kit::DrawNearHill(s, 320, 370, 520, Hue::Green, 9);
+                                                kit::DrawFlowers(s, rng, 50, {0, 380, 640, 480});
+                                            });
 
 const datagen::PictureRegistrar kRivals("Data\\AppAccount\\Bkgnd2.bmp", [](const manifest::Entry&,
                                                                            kit::Surface& s) {

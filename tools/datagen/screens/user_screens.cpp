@@ -5,12 +5,12 @@
 
 #include "kit/gradient.h"
 #include "kit/random.h"
+#include "kit/scenery.h"
 #include "kit/text.h"
 #include "kit/widgets.h"
 #include "pipeline/registry.h"
 #include "screens/icons.h"
 #include "screens/panels.h"
-#include "screens/scenery.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ const std::vector<ButtonState> kTwoStates = {ButtonState::Normal, ButtonState::H
 const datagen::PictureRegistrar kSelectBackground(
     "Data\\UserSel\\Bkgnd.bmp", [](const manifest::Entry& e, kit::Surface& s) {
         kit::Random rng(e.path);
-        screens::DrawMeadow(s, rng, Hue::Sky, -1);
+        kit::DrawMeadowScene(s, rng, Hue::Sky, -1);
         // The pond with the stones' planks; names and points are written over them by the game.
         kit::FillWith(s, kit::RoundRect(236, 30, 632, 462, 40), [](int x, int y) {
             return kit::RampGradient(Hue::Teal, 11, 7).At((y - 30) / 432.0f, x, y);
@@ -95,7 +95,7 @@ const datagen::PictureRegistrar kSave2("Data\\UserSel\\MB_Save2.bmp", [](const m
 void DrawNameCard(kit::Surface& s, const char* title, const char* line, Hue border,
                   cast::Peeker who) {
     kit::Random rng(title);
-    screens::DrawMeadow(s, rng);
+    kit::DrawMeadowScene(s, rng);
     kit::Vec head{440, 140};
     cast::DrawPeekerHead(s, who, head, 0.8f);
     kit::DrawCard(s, {140, 140, 500, 350}, border);
