@@ -49,7 +49,7 @@ enum class FishKind { Orange, Blue, Yellow, Pink, Trio };
 void DrawFish(kit::Surface& s, FishKind kind, const Pose& pose);
 // A little potted tree (variant 0 round, 1 pointed).
 void DrawTree(kit::Surface& s, int variant, const Pose& pose);
-// A glittering music note; `sparkle` 0..1 turns its glitter.
+// A glittering music note; `sparkle` turns its glitter round (1 = a full turn).
 void DrawHiddenNote(kit::Surface& s, const Pose& pose, float sparkle);
 
 // A small head peeking over a panel's edge: the top of the head above `edgeY`, two hands on it.

@@ -148,12 +148,7 @@ void DrawHitSpark(kit::Surface& s, const Pose& pose, kit::Vec at, float size) {
         Draw(s, pose, kit::Capsule(from, to, 1.8f, 1.0f),
              Part(kit::Shade(kit::Hue::Yellow, 10), pose));
     }
-    kit::Vec head{at.x + size * 0.9f, at.y - size * 0.9f};
-    kit::Shape note = kit::Ellipse(head, size * 0.28f, size * 0.2f).Rotated(head, -0.4f) |
-                      kit::Capsule({head.x + size * 0.24f, head.y},
-                                   {head.x + size * 0.24f, head.y - size * 0.8f}, 1.4f) |
-                      kit::Capsule({head.x + size * 0.24f, head.y - size * 0.8f},
-                                   {head.x + size * 0.5f, head.y - size * 0.55f}, 1.4f);
+    kit::Shape note = kit::NoteShape({at.x + size * 1.05f, at.y - size * 1.25f}, size);
     Draw(s, pose, note, Part(kit::Shade(kit::Hue::Purple, 8), pose));
 }
 

@@ -51,14 +51,15 @@ void DrawTree(kit::Surface& s, int variant, const Pose& pose) {
 
 void DrawHiddenNote(kit::Surface& s, const Pose& pose, float sparkle) {
     const float kPi = 3.14159265f;
+    Draw(s, pose, kit::NoteShape({0, 0}, 36), Skin(Hue::Gold, pose, 10));
+    Fill(s, pose, kit::Ellipse({-7, 9}, 2.5f, 1.5f), Shade(Hue::Yellow, 14));
+    // Four sparkles circling the note, each twinkling in its own time.
     for (int i = 0; i < 4; ++i) {
         float a = sparkle * 2 * kPi + i * kPi / 2;
-        Fill(s, pose, kit::Star(kit::Polar({0, -2}, 15, a), 4, 1.5f, 4), Shade(Hue::Yellow, 12));
+        float twinkle = 0.65f + 0.35f * std::sin(sparkle * 5 * kPi + i * 2.0f);
+        Fill(s, pose, kit::Star(kit::Polar({0, 0}, 14, a), 4.5f * twinkle + 0.5f, 1.4f, 4, a),
+             kit::kWhite);
     }
-    kit::Shape note = kit::Ellipse({-4, 9}, 7.5f, 5.5f).Rotated({-4, 9}, -0.4f) |
-                      kit::Capsule({2.5f, 8}, {2.5f, -13}, 2) | Leaf({2, -14}, 13, 6, 0.7f);
-    Draw(s, pose, note, Skin(Hue::Gold, pose, 10));
-    Fill(s, pose, kit::Circle({-6, 7}, 1.8f), kit::kWhite);
 }
 
 }  // namespace cast
