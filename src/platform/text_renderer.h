@@ -7,6 +7,10 @@
 
 namespace platform {
 
+// The font file fontconfig picks for a family (and style, such as "Bold"), preferring faces
+// that cover Korean; "" when there is none.
+std::string FindFontFile(const std::string& family, const std::string& style = "");
+
 // One rendered line of text: anti-aliased coverage 0..255, rows top first.
 struct TextBitmap {
     int width = 0;
@@ -16,7 +20,7 @@ struct TextBitmap {
 
 // Renders single lines of UTF-8 text in a font family found through fontconfig.
 class TextRenderer {
-public:
+  public:
     explicit TextRenderer(std::string family);
     ~TextRenderer();
     TextRenderer(const TextRenderer&) = delete;
@@ -30,7 +34,7 @@ public:
     // The path of the font file fontconfig picked, or "" when none.
     const std::string& FontFile() const { return fontFile_; }
 
-private:
+  private:
     struct Fonts;
     std::string family_;
     std::string fontFile_;

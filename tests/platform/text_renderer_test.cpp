@@ -22,6 +22,16 @@ TEST(TextRendererTest, DefaultFaceIsTheKoreanCodingFont) {
         << TextRenderer::Default().FontFile();
 }
 
+TEST(FindFontFileTest, StyleChoosesBetweenTheFilesOfOneFamily) {
+    std::string regular = FindFontFile("NanumSquareRound");
+    std::string bold = FindFontFile("NanumSquareRound", "Bold");
+    std::string extraBold = FindFontFile("NanumSquareRound", "ExtraBold");
+    for (const std::string& file : {regular, bold, extraBold})
+        EXPECT_NE(file.find("NanumSquareRound"), std::string::npos) << file;
+    EXPECT_NE(regular, bold);
+    EXPECT_NE(bold, extraBold);
+}
+
 TEST(TextRendererTest, RendersKoreanWithInkAtTheRequestedHeight) {
     for (int height : {12, 16, 24, 40}) {
         TextBitmap bitmap;

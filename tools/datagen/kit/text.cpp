@@ -2,13 +2,14 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <mutex>
 #include <sstream>
+
+#include "platform/text_renderer.h"
 
 namespace kit {
 namespace {
@@ -32,25 +33,6 @@ FaceName NameOf(Face face) {
     return {"NanumSquareRound", "Bold"};
 }
 
-std::string FindFile(FaceName name) {
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.family));
-    FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8*>(name.style));
-    FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("ko"));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    std::string file;
-    FcChar8* path = nullptr;
-    if (match && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path) {
-        file = reinterpret_cast<const char*>(path);
-    }
-    if (match) FcPatternDestroy(match);
-    FcPatternDestroy(pattern);
-    return file;
-}
-
 // The font engine is not thread-safe; every use goes through here under the lock.
 class Fonts {
   public:
@@ -66,7 +48,8 @@ class Fonts {
         if (it != open_.end()) return it->second;
         TTF_Font* font = nullptr;
         if (started_) {
-            std::string file = FindFile(NameOf(face));
+            FaceName name = NameOf(face);
+            std::string file = platform::FindFontFile(name.family, name.style);
             if (!file.empty()) font = TTF_OpenFont(file.c_str(), size);
         }
         open_[key] = font;
