@@ -95,19 +95,22 @@ void DrawMeadow(Surface& s, int top, int bottom) {
     FillVertical(s, {0, top, s.Width(), bottom}, g);
 }
 
+void DrawFlower(Surface& s, Vec c, float r, uint8_t petal) {
+    Shape flower = Circle(c, r * 0.5f);
+    for (int k = 0; k < 5; ++k)
+        flower = flower | Circle(Polar(c, r * 0.75f, k * 1.2566f), r * 0.55f);
+    Paint paint = Flat(petal);
+    paint.outlineWidth = r < 3 ? 1.0f : 1.5f;
+    Draw(s, flower, paint);
+    Fill(s, Circle(c, r * 0.35f), Shade(Hue::Yellow, 9));
+}
+
 void DrawFlowers(Surface& s, Random& rng, int count, Box area) {
     static constexpr Hue kPetals[] = {Hue::Pink, Hue::Yellow, Hue::Rose, Hue::Orange, Hue::Purple};
     for (int i = 0; i < count; ++i) {
         Vec c{rng.Uniform(area.x0, area.x1), rng.Uniform(area.y0, area.y1)};
         float r = rng.Uniform(3.5f, 6.5f);
-        Hue petal = kPetals[rng.Int(5)];
-        Shape flower = Circle(c, r * 0.5f);
-        for (int k = 0; k < 5; ++k)
-            flower = flower | Circle(Polar(c, r * 0.75f, k * 1.2566f), r * 0.55f);
-        Paint paint = Flat(Shade(petal, 11));
-        paint.outlineWidth = 1.5f;
-        Draw(s, flower, paint);
-        Fill(s, Circle(c, r * 0.35f), Shade(Hue::Yellow, 9));
+        DrawFlower(s, c, r, Shade(kPetals[rng.Int(5)], 11));
     }
 }
 

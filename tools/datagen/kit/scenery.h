@@ -42,6 +42,8 @@ void DrawHills(Surface& s, int baseline, Hue hue, std::string_view seed);
 
 // Grass from `top` to `bottom` rows, a little lighter at the back.
 void DrawMeadow(Surface& s, int top, int bottom);
+// A little five-petalled flower about 2.6 r across.
+void DrawFlower(Surface& s, Vec centre, float r, uint8_t petal);
 // `count` little flowers of mixed colours scattered over `area`.
 void DrawFlowers(Surface& s, Random& rng, int count, Box area);
 // Sky, sun, clouds, three near hills and flowers: a meadow ready for buttons and figures.

@@ -26,8 +26,8 @@ FrameDrawer OpeningScript() {
         kit::Random rng("opening flowers");
         for (int i = 0; i < 40; ++i) {
             Vec c{rng.Uniform(0, kWidth), rng.Uniform(240, kHeight)};
-            kit::Fill(s, kit::Circle(c, 2.5f + (c.y - 230) / 50),
-                      i % 2 ? kit::Shade(Hue::Rose, 11) : kit::Shade(Hue::Yellow, 12));
+            kit::DrawFlower(s, c, 3 + (c.y - 230) / 35,
+                            i % 2 ? kit::Shade(Hue::Rose, 11) : kit::Shade(Hue::Yellow, 12));
         }
     });
     return [sky, land](kit::Surface& s, const MovieClock& c) {

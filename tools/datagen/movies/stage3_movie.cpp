@@ -27,8 +27,8 @@ FrameDrawer Stage3Script() {
         kit::Random rng("stage 3 movie flowers");
         for (int i = 0; i < 50; ++i) {
             Vec p{rng.Uniform(0, kWidth), rng.Uniform(310, kHeight)};
-            kit::Draw(s, kit::Circle(p, 3 + (p.y - 300) / 40),
-                      kit::Flat(i % 3 ? kit::Shade(Hue::Pink, 11) : kit::kWhite));
+            kit::DrawFlower(s, p, 3.5f + (p.y - 300) / 30,
+                            i % 3 ? kit::Shade(Hue::Pink, 11) : kit::kWhite);
         }
     });
     return [meadow](kit::Surface& s, const MovieClock& c) {

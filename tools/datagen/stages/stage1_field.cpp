@@ -64,12 +64,10 @@ void DrawBanks(kit::Surface& s) {
         float edge = RiverHalfWidth(y) + 16;
         float x = left ? rng.Uniform(4, 320 - edge) : rng.Uniform(320 + edge, 636);
         if (x > 530 && y > 378) continue;  // the cup tree stands there
-        float r = 2.0f + (y - 150) / 80.0f;
+        float r = 2.8f + (y - 150) / 57.0f;
         uint8_t petal = (i % 3 == 0) ? Shade(Hue::Rose, 11)
                                      : (i % 3 == 1 ? Shade(Hue::Yellow, 11) : kit::kWhite);
-        for (int k = 0; k < 5; ++k)
-            kit::Fill(s, kit::Circle(kit::Polar({x, y}, r, k * 1.2566f), r * 0.8f), petal);
-        kit::Fill(s, kit::Circle({x, y}, r * 0.6f), Shade(Hue::Gold, 9));
+        kit::DrawFlower(s, {x, y}, r, petal);
     }
     // Reeds along the water's edge.
     for (int side = -1; side <= 1; side += 2) {

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "cast/cast.h"
+#include "kit/sheet.h"
 #include "pipeline/registry.h"
 
 namespace {
@@ -27,19 +29,16 @@ cast::Pose Approaching(const kit::Surface& cell, int step, float fullScale, int 
     return p;
 }
 
-template <typename DrawCell>
-datagen::PictureMaker EachCell(DrawCell draw) {
+// A sheet with one cell per step of the path.
+datagen::PictureMaker EachStep(std::function<void(kit::Surface& cell, int step)> draw) {
     return [draw](const manifest::Entry& e, kit::Surface& sheet) {
-        for (int i = 0; i < e.cells; ++i) {
-            kit::Surface cell = sheet.Cell(i, e.cells);
-            draw(cell, i);
-        }
+        kit::ForEachCell(sheet, e.cells, draw);
     };
 }
 
 // Fish on the left swim leftwards, on the right rightwards, nose down towards Lumo.
 datagen::PictureMaker Fish(cast::FishKind kind, int facing) {
-    return EachCell([kind, facing](kit::Surface& cell, int step) {
+    return EachStep([kind, facing](kit::Surface& cell, int step) {
         cast::Pose p = Approaching(cell, step, 0.88f, facing);
         p.centre = p.centre + kit::Vec{2.5f * facing * p.scale, 1.5f * p.scale};
         p.step = step * 1.4f;
@@ -50,7 +49,7 @@ datagen::PictureMaker Fish(cast::FishKind kind, int facing) {
 
 // Grolla bounces down, squashing a little each time it lands.
 datagen::PictureMaker Grolla(int facing) {
-    return EachCell([facing](kit::Surface& cell, int step) {
+    return EachStep([facing](kit::Surface& cell, int step) {
         cast::Pose p = Approaching(cell, step, 0.74f, facing);
         float bounce = std::fabs(std::sin(step * 0.9f));
         p.centre.y += 3 - bounce * 5 * p.scale;
@@ -63,7 +62,7 @@ datagen::PictureMaker Grolla(int facing) {
 
 // A potted tree standing near the bottom of its cell, wobbling as it flies.
 datagen::PictureMaker Tree(int variant, int facing) {
-    return EachCell([variant, facing](kit::Surface& cell, int step) {
+    return EachStep([variant, facing](kit::Surface& cell, int step) {
         cast::Pose p = Approaching(cell, step, 0.95f, facing);
         p.centre.y = cell.Height() - 3 - 28 * p.scale;
         p.tilt = std::sin(step * 0.8f) * 0.15f;
@@ -90,6 +89,6 @@ const datagen::PictureRegistrar kGrollaR("Data\\Scene1\\Grolla_R.bmp", Grolla(1)
 const datagen::PictureRegistrar kTree01("Data\\Scene1\\Tree_01.bmp", Tree(0, -1));
 const datagen::PictureRegistrar kTree02("Data\\Scene1\\Tree_02.bmp", Tree(1, 1));
 const datagen::PictureRegistrar kHideNote("Data\\Scene1\\HideNote.bmp",
-                                          EachCell(DrawHiddenNoteCell));
+                                          EachStep(DrawHiddenNoteCell));
 
 }  // namespace

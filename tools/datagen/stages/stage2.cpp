@@ -34,7 +34,7 @@ void DrawStage2Field(const manifest::Entry& e, kit::Surface& s) {
     for (int i = 0; i < 50; ++i) {
         Vec p{rng.Uniform(0, 640), rng.Uniform(350, 478)};
         if (p.x > 390 && p.y > 360) continue;  // the song meters stand there
-        kit::Fill(s, kit::Circle(p, 3), i % 2 ? Shade(Hue::Yellow, 12) : Shade(Hue::Rose, 11));
+        kit::DrawFlower(s, p, 4, i % 2 ? Shade(Hue::Yellow, 12) : Shade(Hue::Rose, 11));
     }
     // Music staff lines drifting across the sky behind the clouds.
     for (int k = 0; k < 5; ++k) {
