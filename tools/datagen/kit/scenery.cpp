@@ -51,6 +51,15 @@ void DrawClouds(Surface& s, Random& rng, int count, float top, float bottom) {
     }
 }
 
+void DrawRainbow(Surface& s, Vec foot, float radius, float band) {
+    static constexpr Hue kBands[] = {Hue::Red,   Hue::Orange, Hue::Yellow,
+                                     Hue::Green, Hue::Sky,    Hue::Purple};
+    const float kPi = 3.14159265f;
+    // Each band overlaps the next by a pixel so no sky shows between them.
+    for (int i = 0; i < 6; ++i)
+        Fill(s, Arc(foot, radius - i * band, kPi, 2 * kPi, band / 2 + 0.5f), Shade(kBands[i], 11));
+}
+
 void DrawSun(Surface& s, Vec c, float r) {
     for (int i = 0; i < 12; ++i) {
         float a = i * 0.5236f;

@@ -29,6 +29,8 @@ void DrawNightSky(Surface& s, int horizon, std::string_view seed);
 void DrawCloud(Surface& s, Vec centre, float scale, uint8_t color = kWhite);
 // `count` clouds spread across the width, between rows `top` and `bottom`.
 void DrawClouds(Surface& s, Random& rng, int count, float top, float bottom);
+// A rainbow arching over `foot`: six bands `band` px wide, the red one of radius `radius`.
+void DrawRainbow(Surface& s, Vec foot, float radius, float band);
 // A smiling cartoon sun with rays.
 void DrawSun(Surface& s, Vec centre, float radius);
 

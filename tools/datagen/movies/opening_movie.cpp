@@ -14,7 +14,6 @@ namespace datagen::movies {
 namespace {
 
 using kit::Hue;
-using kit::Vec;
 
 constexpr int kWidth = 512, kHeight = 384, kGround = 300;
 
@@ -24,11 +23,7 @@ FrameDrawer OpeningScript() {
         kit::DrawHills(s, 230, Hue::Green, "opening hills");
         kit::DrawMeadow(s, 230, kHeight);
         kit::Random rng("opening flowers");
-        for (int i = 0; i < 40; ++i) {
-            Vec c{rng.Uniform(0, kWidth), rng.Uniform(240, kHeight)};
-            kit::DrawFlower(s, c, 3 + (c.y - 230) / 35,
-                            i % 2 ? kit::Shade(Hue::Rose, 11) : kit::Shade(Hue::Yellow, 12));
-        }
+        kit::DrawFlowers(s, rng, 40, {0, 240, kWidth, kHeight});
     });
     return [sky, land](kit::Surface& s, const MovieClock& c) {
         float t = c.seconds;

@@ -25,11 +25,7 @@ FrameDrawer Stage3Script() {
         kit::DrawHills(s, 300, Hue::Green, "stage 3 movie hills");
         kit::DrawMeadow(s, 300, kHeight);
         kit::Random rng("stage 3 movie flowers");
-        for (int i = 0; i < 50; ++i) {
-            Vec p{rng.Uniform(0, kWidth), rng.Uniform(310, kHeight)};
-            kit::DrawFlower(s, p, 3.5f + (p.y - 300) / 30,
-                            i % 3 ? kit::Shade(Hue::Pink, 11) : kit::kWhite);
-        }
+        kit::DrawFlowers(s, rng, 50, {0, 310, kWidth, kHeight});
     });
     return [meadow](kit::Surface& s, const MovieClock& c) {
         float t = c.seconds;

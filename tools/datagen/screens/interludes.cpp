@@ -56,11 +56,7 @@ const datagen::PictureRegistrar kEnding("Data\\Binary\\t3.bmp", [](const manifes
                                                                    kit::Surface& s) {
     kit::Random rng(e.path);
     kit::DrawDaySky(s, s.Height(), Hue::Sky, 8);
-    static constexpr Hue kBands[] = {Hue::Red,   Hue::Orange, Hue::Yellow,
-                                     Hue::Green, Hue::Sky,    Hue::Purple};
-    for (int i = 0; i < 6; ++i)
-        kit::Fill(s, kit::Arc({320, 470}, 330 - i * 17.0f, 3.14159265f, 6.2831853f, 9),
-                  Shade(kBands[i], 11));
+    kit::DrawRainbow(s, {320, 470}, 330, 17);
     kit::DrawClouds(s, rng, 4, 40, 110);
     kit::DrawNearHill(s, 320, 330, 560, Hue::Green, 9);
     kit::DrawFlowers(s, rng, 50, {0, 400, 640, 480});

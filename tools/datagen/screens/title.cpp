@@ -14,20 +14,11 @@ namespace {
 using kit::Hue;
 using kit::Shade;
 
-void DrawRainbow(kit::Surface& s) {
-    static constexpr Hue kBands[] = {Hue::Red,   Hue::Orange, Hue::Yellow,
-                                     Hue::Green, Hue::Sky,    Hue::Purple};
-    for (int i = 0; i < 6; ++i) {
-        kit::Fill(s, kit::Arc({320, 420}, 300 - i * 16.0f, 3.14159265f, 6.2831853f, 8.5f),
-                  Shade(kBands[i], 11));
-    }
-}
-
 const datagen::PictureRegistrar kBackground("Data\\AppAccount\\Bkgnd.bmp",
                                             [](const manifest::Entry& e, kit::Surface& s) {
                                                 kit::Random rng(e.path);
                                                 kit::DrawDaySky(s, s.Height(), Hue::Sky, 9);
-                                                DrawRainbow(s);
+                                                kit::DrawRainbow(s, {320, 420}, 300, 16);
                                                 kit::DrawClouds(s, rng, 4, 30, 120);
                                                 kit::DrawNearHill(s, 150, 300, 360, Hue::Leaf, 9);
                                                 kit::DrawNearHill(s, 520, 320, 330, Hue::Green, 10);
