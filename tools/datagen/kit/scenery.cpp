@@ -97,6 +97,20 @@ void DrawHills(Surface& s, int baseline, Hue hue, std::string_view seed) {
     }
 }
 
+void DrawTheatre(Surface& s, int boards, Hue backdrop) {
+    float w = float(s.Width()), h = float(s.Height());
+    FillVertical(s, {0, 0, s.Width(), boards}, RampGradient(backdrop, 3, 7));
+    FillVertical(s, {0, boards, s.Width(), s.Height()}, RampGradient(Hue::Brown, 9, 6));
+    float middle = w / 2;
+    for (float x = -w / 3; x < w * 4 / 3; x += 70)
+        Fill(s, Capsule({x, float(boards)}, {x + (x - middle) * 0.5f, h}, 1), Shade(Hue::Brown, 5));
+}
+
+void DrawValance(Surface& s) {
+    for (float x = 32; x - 38 < s.Width(); x += 64)
+        Draw(s, Ellipse({x, 8}, 38, 40), Body(Hue::Red, 8));
+}
+
 void DrawMeadow(Surface& s, int top, int bottom) {
     Gradient g({{0.0f, Shade(Hue::Green, 8)},
                 {0.5f, Shade(Hue::Green, 9)},

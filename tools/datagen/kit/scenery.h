@@ -42,6 +42,12 @@ void DrawNearHill(Surface& s, float middle, float top, float halfWidth, Hue hue,
 // A row of rounded hills whose feet stand on `baseline`, in two distances.
 void DrawHills(Surface& s, int baseline, Hue hue, std::string_view seed);
 
+// A theatre: a backdrop darkening upwards from shade 7 of `backdrop` down to row `boards`, and a
+// wooden floor below it whose planks run out towards the audience.
+void DrawTheatre(Surface& s, int boards, Hue backdrop);
+// The scalloped red curtain that hangs along the top edge of a theatre.
+void DrawValance(Surface& s);
+
 // Grass from `top` to `bottom` rows, a little lighter at the back.
 void DrawMeadow(Surface& s, int top, int bottom);
 // A little five-petalled flower about 2.6 r across.

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "cast/cast.h"
-#include "kit/gradient.h"
 #include "kit/scenery.h"
 #include "kit/text.h"
 #include "movies/movie_lengths.h"
@@ -22,18 +21,9 @@ constexpr int kWidth = 640, kHeight = 480, kBoards = 380;
 constexpr const char* kKoreanNames[] = {"라쪼", "바르도", "코라", "센나"};
 
 FrameDrawer Stage4Script() {
-    Layer theatre = PaintLayer(kWidth, kHeight, [](kit::Surface& s) {
-        kit::FillVertical(s, {0, 0, kWidth, kBoards}, kit::RampGradient(Hue::Purple, 3, 6));
-        kit::FillVertical(s, {0, kBoards, kWidth, kHeight}, kit::RampGradient(Hue::Brown, 9, 6));
-        for (int x = 0; x < kWidth; x += 64)
-            kit::Fill(s,
-                      kit::Capsule({float(x), float(kBoards)}, {float(x) - 30, float(kHeight)}, 1),
-                      kit::Shade(Hue::Brown, 5));
-    });
-    Layer curtainTop = PaintLayer(kWidth, 60, [](kit::Surface& s) {
-        for (int i = 0; i < 10; ++i)
-            kit::Draw(s, kit::Ellipse({32.0f + i * 64, 10}, 38, 44), kit::Body(Hue::Red, 8));
-    });
+    Layer theatre = PaintLayer(kWidth, kHeight,
+                               [](kit::Surface& s) { kit::DrawTheatre(s, kBoards, Hue::Purple); });
+    Layer curtainTop = PaintLayer(kWidth, 60, [](kit::Surface& s) { kit::DrawValance(s); });
     return [theatre, curtainTop](kit::Surface& s, const MovieClock& c) {
         float t = c.seconds;
         Show(s, theatre);

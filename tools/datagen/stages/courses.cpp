@@ -49,22 +49,17 @@ void DrawMeadowCourse(kit::Surface& s, const std::string& seed, int timeOfDay) {
 }
 
 void DrawTheatreCourse(kit::Surface& s, Hue hue) {
-    kit::FillVertical(s, {0, 0, 640, 330}, kit::RampGradient(hue, 3, 7));
+    kit::DrawTheatre(s, 330, hue);
     for (int i = 0; i < 7; ++i) {
         float x = 40.0f + i * 95;
         kit::Fill(s, kit::Polygon({{x - 8, 0}, {x + 8, 0}, {x + 60, 330}, {x - 60, 330}}),
                   Shade(hue, 8));
     }
-    kit::FillVertical(s, {0, 330, 640, 480}, kit::RampGradient(Hue::Brown, 9, 6));
-    for (int x = -200; x < 840; x += 70)
-        kit::Fill(s, kit::Capsule({float(x), 330}, {float(x) + (x - 320) * 0.5f, 480}, 1),
-                  Shade(Hue::Brown, 5));
     for (int side = 0; side < 2; ++side) {
         float x0 = side == 0 ? -40.0f : 560.0f;
         kit::Draw(s, kit::RoundRect(x0, -20, x0 + 120, 500, 40), kit::Body(Hue::Red, 8));
     }
-    for (int i = 0; i < 11; ++i)
-        kit::Draw(s, kit::Ellipse({i * 64.0f, 6}, 38, 36), kit::Body(Hue::Red, 8));
+    kit::DrawValance(s);
     for (int i = 0; i < 12; ++i)
         kit::Draw(s, kit::Circle({20.0f + i * 55, 66}, 5), kit::Flat(Shade(Hue::Yellow, 13)));
 }
