@@ -99,10 +99,4 @@ void DrawCard(Surface& s, Box box, Hue border, float radius) {
     Fill(s, cream & RoundRect(box.x0, box.y0, box.x1, box.y0 + 14, radius), kWhite);
 }
 
-void DrawQuestionCard(Surface& s, Box box, Hue border, const std::string& message, int textSize) {
-    DrawCard(s, box, border);
-    TextStyle style{Face::BodyBold, textSize, kInk};
-    DrawTextCentred(s, box, message, style, 6);
-}
-
 }  // namespace kit

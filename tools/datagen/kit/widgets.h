@@ -58,8 +58,5 @@ void DesaturateSurface(Surface& s, float amount = 0.8f);
 
 // A cream card with rounded corners, a coloured border and the ink outline, inside box.
 void DrawCard(Surface& s, Box box, Hue border, float radius = 18);
-// A question card: the card and a centred message in the body face.
-void DrawQuestionCard(Surface& s, Box box, Hue border, const std::string& message,
-                      int textSize = 24);
 
 }  // namespace kit
