@@ -58,6 +58,13 @@ class Fonts {
 
   private:
     Fonts() { started_ = TTF_Init() == 0; }
+    // Closed at exit, so that leak checks of the generator see nothing left behind.
+    ~Fonts() {
+        for (auto& [key, font] : open_) {
+            if (font) TTF_CloseFont(font);
+        }
+        if (started_) TTF_Quit();
+    }
     bool started_ = false;
     std::map<std::pair<Face, int>, TTF_Font*> open_;
 };
