@@ -20,7 +20,9 @@ constexpr uint32_t kFullVolume = 0xFFFFFFFFu;
 
 }  // namespace
 
-CGameApp* GameApp() { return theApp; }
+CGameApp* GameApp() {
+    return theApp;
+}
 
 CGameApp::CGameApp(platform::Platform& platform, LaunchOptions options)
     : m_platform(platform), m_options(options), m_waveVolume(kFullVolume) {
@@ -142,11 +144,12 @@ void CGameApp::OnSceneCommand(uint32_t id, int param) {
     }
     CScene* scene = SceneFor(id);
     if (scene == nullptr) return;
-    SwitchScene(scene, param);
+    int enterParam = EnterParameter(id, param);
+    SwitchScene(scene, enterParam);
     if (platform::Trace* trace = m_platform.trace) {
         bool entered = m_pScene == scene && m_pMainWnd != nullptr;
         trace->Event(std::string(entered ? "scene " : "enter-failed ") + SceneIdName(id) + " " +
-                     std::to_string(param));
+                     std::to_string(enterParam));
     }
 }
 
@@ -160,14 +163,18 @@ void CGameApp::ApplyVolume() {
     m_platform.sound.SetMasterVolume(channel / 65535.0);
 }
 
-void CGameApp::SaveWaveVolume() { m_savedWaveVolume = m_waveVolume; }
+void CGameApp::SaveWaveVolume() {
+    m_savedWaveVolume = m_waveVolume;
+}
 
 void CGameApp::RestoreWaveVolume() {
     m_waveVolume = m_savedWaveVolume;
     m_platform.sound.SetMasterVolume((m_waveVolume & 0xFFFFu) / 65535.0);
 }
 
-void CGameApp::ShowPointer(int show) { m_platform.input.ShowPointer(show != 0); }
+void CGameApp::ShowPointer(int show) {
+    m_platform.input.ShowPointer(show != 0);
+}
 
 void CGameApp::ReportDataError(int stringId, int closeMain) {
     if (stringId != 0 && *strings::Load(stringId) != '\0') ShowMessage(stringId);
@@ -175,4 +182,6 @@ void CGameApp::ReportDataError(int stringId, int closeMain) {
     if (closeMain && m_pMainWnd != nullptr) platform::Queue().Send(m_pMainWnd, platform::WM_CLOSE);
 }
 
-std::string CGameApp::GetCDRoot() const { return m_cdDrive; }
+std::string CGameApp::GetCDRoot() const {
+    return m_cdDrive;
+}

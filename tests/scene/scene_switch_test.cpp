@@ -5,19 +5,20 @@
 #include "platform/messages.h"
 #include "scene/scene_ids.h"
 #include "support/recording_scene.h"
-#include "view/vw.h"
 #include "support/test_app.h"
+#include "view/vw.h"
 
 namespace {
 
 using namespace platform;
 
 class SceneSwitchTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(t.Start());
         t.app->ReplaceScene(ID_TITLE, &title);
         t.app->ReplaceScene(ID_SCENE_SELECT, &hub);
+        t.app->ReplaceScene(ID_USER_ENTRY, &entry);
     }
     void Command(uint32_t id, int param = 0) {
         Queue().Send(t.app->MainWindow(), WM_COMMAND, id, param);
@@ -27,15 +28,45 @@ protected:
     std::vector<std::string> log;
     RecordingScene title{"title", &log};
     RecordingScene hub{"hub", &log};
+    RecordingScene entry{"entry", &log};
 };
 
 TEST_F(SceneSwitchTest, ASwitchLeavesTheOldSceneBeforeEnteringTheNewWithItsParameter) {
     Command(ID_TITLE);
-    Command(ID_SCENE_SELECT, 7);
-    Command(ID_SCENE_SELECT, 8);  // the current scene is left and entered again
-    EXPECT_EQ(log, std::vector<std::string>({"title enter 0", "title leave", "hub enter 7",
-                                             "hub leave", "hub enter 8"}));
-    EXPECT_EQ(t.app->m_pScene, &hub);
+    Command(ID_USER_ENTRY, 7);
+    Command(ID_USER_ENTRY, 8);  // the current scene is left and entered again
+    EXPECT_EQ(log, std::vector<std::string>({"title enter 0", "title leave", "entry enter 7",
+                                             "entry leave", "entry enter 8"}));
+    EXPECT_EQ(t.app->m_pScene, &entry);
+}
+
+TEST_F(SceneSwitchTest, EachIdentifierEntersItsSceneWithItsOwnParameterOrTheCommands) {
+    struct Case {
+        uint32_t id;
+        int entered;  // what Enter receives for a command with the parameter 9
+    } cases[] = {
+        {ID_OPENING, 0},          {ID_TITLE, 0},
+        {ID_USER_SELECT, 0},      {ID_USER_ENTRY, 9},
+        {ID_USER_DELETE, 9},      {ID_SCENE_SELECT, 0},
+        {ID_REPLAY, 0},           {ID_MOVIE1, 1},
+        {ID_STAGE1, 0},           {ID_MOVIE2, 2},
+        {ID_STAGE2, 0},           {ID_MOVIE3, 3},
+        {ID_STAGE3, 9},           {ID_ANIMATION, 9},
+        {ID_MOVIE4, 4},           {ID_SCORE_ACCOUNT4, 4},
+        {ID_SESSION_ACCOUNT4, 9}, {ID_STAGE4, 9},
+        {ID_SCORE_ACCOUNT5, 5},   {ID_SESSION_ACCOUNT5, 9},
+        {ID_STAGE5, 9},           {ID_ENDING, 9},
+        {ID_MOVIE5, 5},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> entered;
+        RecordingScene scene{"s", &entered};
+        t.app->ReplaceScene(c.id, &scene);
+        Command(c.id, 9);
+        EXPECT_EQ(entered, std::vector<std::string>({"s enter " + std::to_string(c.entered)}))
+            << SceneIdName(c.id);
+        t.app->SwitchScene(nullptr, 0);
+    }
 }
 
 TEST_F(SceneSwitchTest, UnknownIdentifiersDoNothingButAreTraced) {
