@@ -12,8 +12,12 @@ namespace {
 
 constexpr platform::Rect kClientRect{0, 0, CVw::kWidth, CVw::kHeight};
 
-platform::Platform& Services() { return GameApp()->Platform(); }
-CScene* CurrentScene() { return GameApp()->m_pScene; }
+platform::Platform& Services() {
+    return GameApp()->Platform();
+}
+CScene* CurrentScene() {
+    return GameApp()->m_pScene;
+}
 
 }  // namespace
 
@@ -36,7 +40,9 @@ void CVw::DestroyWindow() {
     platform::Queue().Forget(this);
 }
 
-uint32_t CVw::Now() const { return Services().clock.Milliseconds(); }
+uint32_t CVw::Now() const {
+    return Services().clock.Milliseconds();
+}
 
 int CVw::SetBackground(CDIB* background) {
     m_pBitmapInfo = std::make_unique<PresentationHeader>();
@@ -64,7 +70,8 @@ int CVw::SetBackground(CDIB* background) {
 
 void CVw::AddDirtyRect(const platform::Rect& rect) {
     // Only the newest rectangle is tried: sprite animation keeps adding next to the last one.
-    if (!m_dirtyRects.empty() && rect.Intersects(m_dirtyRects.front())) {
+    // Rectangles meet only where they share some area; an empty one meets nothing.
+    if (!m_dirtyRects.empty() && !rect.Intersection(m_dirtyRects.front()).IsEmpty()) {
         m_dirtyRects.front() = m_dirtyRects.front().Union(rect);
         return;
     }
@@ -91,7 +98,9 @@ void CVw::Present(const platform::Rect* area) {
                                      m_pOffscreen->GetWidth(), m_pOffscreen->GetHeight(), r);
 }
 
-void CVw::FillBlack() { Services().screen.FillBlack(); }
+void CVw::FillBlack() {
+    Services().screen.FillBlack();
+}
 
 int CVw::StartClock(double interval) {
     if (m_clockRunning) return 0;

@@ -11,7 +11,7 @@ namespace {
 using namespace platform;
 
 class ViewInputTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(t.Start());
         t.app->SwitchScene(&scene, 0);
@@ -70,6 +70,16 @@ TEST_F(ViewInputTest, DirtyRectanglesMergeOnlyWithTheNewest) {
     view->AddDirtyRect({15, 15, 30, 30});
     ASSERT_EQ(view->DirtyRects().size(), 3u);
     EXPECT_EQ(view->DirtyRects().front(), (Rect{15, 15, 30, 30}));
+}
+
+TEST_F(ViewInputTest, AnEmptyDirtyRectangleOverlapsNothingAndIsKeptAsTheNewest) {
+    view->AddDirtyRect({0, 0, 10, 10});
+    view->AddDirtyRect({5, 5, 5, 5});  // inside the first, but without any area
+    ASSERT_EQ(view->DirtyRects().size(), 2u);
+    EXPECT_EQ(view->DirtyRects().front(), (Rect{5, 5, 5, 5}));
+    // Only the newest is tried, and an empty one meets nothing.
+    view->AddDirtyRect({2, 2, 8, 8});
+    EXPECT_EQ(view->DirtyRects().size(), 3u);
 }
 
 TEST_F(ViewInputTest, FlushWithoutASceneLeavesTheDirtyListAlone) {
