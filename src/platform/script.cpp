@@ -42,11 +42,11 @@ int ScriptKeyCode(const std::string& name, bool* extended) {
         bool extended;
     };
     static const Named kNames[] = {
-        {"Left", VK_LEFT, false},     {"Right", VK_RIGHT, false},   {"Up", VK_UP, false},
-        {"Down", VK_DOWN, false},     {"Return", VK_RETURN, false}, {"Escape", VK_ESCAPE, false},
+        {"Left", VK_LEFT, false},     {"Right", VK_RIGHT, false},    {"Up", VK_UP, false},
+        {"Down", VK_DOWN, false},     {"Return", VK_RETURN, false},  {"Escape", VK_ESCAPE, false},
         {"Space", VK_SPACE, false},   {"Backspace", VK_BACK, false}, {"Tab", VK_TAB, false},
-        {"LCtrl", VK_CONTROL, false}, {"RCtrl", VK_CONTROL, true},  {"LShift", VK_SHIFT, false},
-        {"RShift", VK_SHIFT, false},  {"LAlt", VK_MENU, false},     {"RAlt", VK_MENU, true},
+        {"LCtrl", VK_CONTROL, false}, {"RCtrl", VK_CONTROL, true},   {"LShift", VK_SHIFT, false},
+        {"RShift", VK_SHIFT, false},  {"LAlt", VK_MENU, false},      {"RAlt", VK_MENU, true},
     };
     for (const Named& n : kNames) {
         if (name == n.name) {
@@ -54,11 +54,13 @@ int ScriptKeyCode(const std::string& name, bool* extended) {
             return n.code;
         }
     }
-    if (name.size() == 1 && ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= '0' && name[0] <= '9'))) {
+    if (name.size() == 1 &&
+        ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= '0' && name[0] <= '9'))) {
         return name[0];
     }
     long f = 0;
-    if (name.size() >= 2 && name[0] == 'F' && ParseNumber(name.substr(1), &f) && f >= 1 && f <= 12) {
+    if (name.size() >= 2 && name[0] == 'F' && ParseNumber(name.substr(1), &f) && f >= 1 &&
+        f <= 12) {
         return VK_F1 + static_cast<int>(f) - 1;
     }
     return 0;
@@ -202,7 +204,19 @@ void ScriptPlayer::RunDue(uint32_t now) {
     }
 }
 
-bool ScriptPlayer::IsKeyDown(int virtualKey) const { return keysDown_.count(virtualKey) != 0; }
+namespace {
+
+// The two Control (and Alt) keys share a virtual key; the held set tells them apart.
+constexpr int kRightHandKey = 0x10000;
+int HeldKey(const ScriptCommand& c) {
+    return c.key | (c.extended ? kRightHandKey : 0);
+}
+
+}  // namespace
+
+bool ScriptPlayer::IsKeyDown(int virtualKey) const {
+    return keysDown_.count(virtualKey) != 0 || keysDown_.count(virtualKey | kRightHandKey) != 0;
+}
 
 bool ScriptPlayer::TakeAnswer(bool* ok) {
     if (script_.answers.empty()) return false;
@@ -216,13 +230,14 @@ void ScriptPlayer::Run(const ScriptCommand& c) {
     using Kind = ScriptCommand::Kind;
     switch (c.kind) {
         case Kind::KeyDown: {
-            intptr_t flags = (c.extended ? KEY_EXTENDED : 0) | (IsKeyDown(c.key) ? KEY_WAS_DOWN : 0);
-            keysDown_.insert(c.key);
+            bool wasDown = keysDown_.count(HeldKey(c)) != 0;
+            intptr_t flags = (c.extended ? KEY_EXTENDED : 0) | (wasDown ? KEY_WAS_DOWN : 0);
+            keysDown_.insert(HeldKey(c));
             queue.Post(queue.InputWindow(), WM_KEYDOWN, c.key, flags);
             break;
         }
         case Kind::KeyUp:
-            keysDown_.erase(c.key);
+            keysDown_.erase(HeldKey(c));
             queue.Post(queue.InputWindow(), WM_KEYUP, c.key,
                        (c.extended ? KEY_EXTENDED : 0) | KEY_WAS_DOWN);
             break;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/messages.h"
+#include "platform/message_queue.h"
+#include "platform/screen.h"
 #include "platform/script.h"
 
 namespace {
@@ -64,6 +66,35 @@ TEST(Script, KeyNamesMapToVirtualKeys) {
     EXPECT_EQ(ScriptKeyCode("Escape", &extended), VK_ESCAPE);
     EXPECT_EQ(ScriptKeyCode("RCtrl", &extended), VK_CONTROL);
     EXPECT_TRUE(extended);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScriptPlayer, EachControlKeyIsHeldOnItsOwnAndARepeatIsFlaggedPerKey) {
+    platform::Script s;
+    std::string error;
+    ASSERT_TRUE(platform::ParseScript("at 0 down LCtrl\nat 10 down RCtrl\nat 20 down RCtrl\n"
+                                      "at 30 up LCtrl\n",
+                                      &s, &error));
+    platform::Screen screen;
+    platform::ScriptPlayer player(std::move(s), screen, ".");
+    struct Keys : platform::Window {
+        intptr_t WindowProc(uint32_t msg, uintptr_t, intptr_t lParam) override {
+            if (msg == platform::WM_KEYDOWN) flags.push_back(lParam);
+            return 0;
+        }
+        std::vector<intptr_t> flags;
+    } view;
+    platform::Queue().SetInputWindow(&view);
+    player.RunDue(30);
+    platform::Message m;
+    while (platform::Queue().Take(&m)) platform::Queue().Dispatch(m);
+    using platform::KEY_EXTENDED;
+    using platform::KEY_WAS_DOWN;
+    EXPECT_EQ(view.flags, std::vector<intptr_t>({0, KEY_EXTENDED, KEY_EXTENDED | KEY_WAS_DOWN}));
+    EXPECT_TRUE(player.IsKeyDown(platform::VK_CONTROL)) << "the right one is still held";
 }
 
 }  // namespace
