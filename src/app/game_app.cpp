@@ -77,7 +77,9 @@ int CGameApp::Run() {
         // One clock message per idle pass while the clock runs; instead of spinning until a
         // tick is due, the pump sleeps until then or until an event arrives.
         while (queue.Empty()) {
-            bool clockOn = m_ticking && m_pView != nullptr && m_pView->IsClockRunning();
+            // Without a current scene no tick can be delivered, so there is nothing to wake for.
+            bool clockOn = m_ticking && m_pView != nullptr && m_pView->IsClockRunning() &&
+                           m_pScene != nullptr;
             if (!clockOn) {
                 m_platform.events.WaitForEvents(-1);
                 continue;
