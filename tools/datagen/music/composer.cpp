@@ -3,21 +3,13 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "music/general_midi.h"
 #include "music/random.h"
 
 namespace datagen::music {
 namespace {
 
-// Drum keys of the General MIDI kit.
-constexpr int kKick = 36;
-constexpr int kSideStick = 37;
-constexpr int kSnare = 38;
-constexpr int kClap = 39;
-constexpr int kClosedHat = 42;
-constexpr int kCrash = 49;
-constexpr int kShaker = 70;
-constexpr int kWoodBlock = 76;
-constexpr int kTriangle = 81;
+using namespace drum;
 
 // The band keeps its registers whatever octave the tune sits in: chords from G3, bass from C2.
 constexpr int kChordLow = 55;

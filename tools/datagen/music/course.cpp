@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "music/general_midi.h"
 #include "music/timing.h"
 
 namespace datagen::music {
@@ -67,9 +68,8 @@ Piece PartPiece(const Course& course, bool lumo, bool partner) {
     }
     piece.instruments.push_back(MakeInstrument(kDrumChannel, 0, 70));
     piece.gain = 1.6f;  // a part alone is thin beside the full band
-    constexpr int kShaker = 70;
     for (double at = 0; at < piece.lengthMs - 4 * rowMs; at += 4 * rowMs) {
-        piece.Add({at, rowMs, kDrumChannel, kShaker, 40});
+        piece.Add({at, rowMs, kDrumChannel, drum::kShaker, 40});
     }
     return piece;
 }

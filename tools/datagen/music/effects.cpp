@@ -4,6 +4,7 @@
 #include <string>
 
 #include "music/course.h"
+#include "music/general_midi.h"
 #include "music/output.h"
 #include "music/stage4.h"
 #include "music/stage5.h"
@@ -11,7 +12,7 @@
 namespace datagen::music {
 namespace {
 
-constexpr int kMarimba = 12;
+using program::kMarimba;
 constexpr int kOcarina = 79;
 constexpr int kWoodBlock = 115;
 constexpr int kMelodicTom = 117;

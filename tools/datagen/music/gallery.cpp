@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "music/general_midi.h"
 #include "music/output.h"
 #include "music/stage1.h"
 #include "music/stage2.h"
@@ -14,7 +15,7 @@
 namespace datagen::music {
 namespace {
 
-constexpr int kGlockenspiel = 9;
+using program::kGlockenspiel;
 
 // The first song of stage 1, a bell on every fish caught.
 Piece Stage1Recording() {

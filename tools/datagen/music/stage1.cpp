@@ -4,14 +4,15 @@
 #include <cstdlib>
 #include <string>
 
+#include "music/general_midi.h"
 #include "music/output.h"
 #include "music/timing.h"
 
 namespace datagen::music {
 namespace {
 
-constexpr int kMarimba = 12;
-constexpr int kGlockenspiel = 9;
+using program::kGlockenspiel;
+using program::kMarimba;
 
 // Rows the game ties up after a row: no other object may stand at the catch point of the same
 // side this close to a fish, or a child reaching for one would bite the other.

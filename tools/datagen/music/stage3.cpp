@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "music/general_midi.h"
 #include "music/output.h"
 #include "music/timing.h"
 
 namespace datagen::music {
 namespace {
 
-constexpr int kMarimba = 12;
+using program::kMarimba;
 
 SongPlan Stage3Plan(int course, bool easy) {
     const std::vector<int> a = {0, 3, 4, 0}, open = {0, 5, 1, 4}, b = {3, 4, 0, 5},
