@@ -5,9 +5,7 @@
 #include "app/game_app.h"
 #include "app/message_box.h"
 #include "app/string_table.h"
-#include "platform/platform.h"
 #include "platform/system.h"
-#include "platform/trace.h"
 
 namespace {
 
@@ -95,9 +93,7 @@ namespace {
 
 // Says in the trace which file was looked for in vain, before the disc question.
 void TraceMissing(const std::string& path) {
-    CGameApp* app = GameApp();
-    if (app == nullptr) return;
-    if (platform::Trace* trace = app->Platform().trace) trace->Event("missing " + path);
+    if (CGameApp* app = GameApp()) app->TraceEvent("missing " + path);
 }
 
 }  // namespace

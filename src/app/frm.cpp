@@ -3,7 +3,6 @@
 #include "app/game_app.h"
 #include "platform/messages.h"
 #include "platform/platform.h"
-#include "platform/trace.h"
 #include "scene/scene_ids.h"
 #include "view/vw.h"
 
@@ -46,9 +45,7 @@ intptr_t CFrm::WindowProc(uint32_t msg, uintptr_t wParam, intptr_t lParam) {
         case WM_COMMAND: {
             uint32_t id = static_cast<uint32_t>(wParam & 0xFFFF);
             if (id < kFirstSceneCommand) return 0;
-            if (Trace* trace = app->Platform().trace) {
-                trace->Event("command " + SceneIdName(id) + " " + std::to_string(lParam));
-            }
+            app->TraceEvent("command " + SceneIdName(id) + " " + std::to_string(lParam));
             app->OnSceneCommand(id, static_cast<int>(lParam));
             return 1;
         }

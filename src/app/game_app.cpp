@@ -78,8 +78,8 @@ int CGameApp::Run() {
         // tick is due, the pump sleeps until then or until an event arrives.
         while (queue.Empty()) {
             // Without a current scene no tick can be delivered, so there is nothing to wake for.
-            bool clockOn = m_ticking && m_pView != nullptr && m_pView->IsClockRunning() &&
-                           m_pScene != nullptr;
+            bool clockOn =
+                m_ticking && m_pView != nullptr && m_pView->IsClockRunning() && m_pScene != nullptr;
             if (!clockOn) {
                 m_platform.events.WaitForEvents(-1);
                 continue;
@@ -148,11 +148,9 @@ void CGameApp::OnSceneCommand(uint32_t id, int param) {
     if (scene == nullptr) return;
     int enterParam = EnterParameter(id, param);
     SwitchScene(scene, enterParam);
-    if (platform::Trace* trace = m_platform.trace) {
-        bool entered = m_pScene == scene && m_pMainWnd != nullptr;
-        trace->Event(std::string(entered ? "scene " : "enter-failed ") + SceneIdName(id) + " " +
-                     std::to_string(enterParam));
-    }
+    bool entered = m_pScene == scene && m_pMainWnd != nullptr;
+    TraceEvent(std::string(entered ? "scene " : "enter-failed ") + SceneIdName(id) + " " +
+               std::to_string(enterParam));
 }
 
 uint32_t CGameApp::VolumeForLevel(int level) {
@@ -182,6 +180,10 @@ void CGameApp::ReportDataError(int stringId, int closeMain) {
     if (stringId != 0 && *strings::Load(stringId) != '\0') ShowMessage(stringId);
     if (m_pView != nullptr) m_pView->StopClock();
     if (closeMain && m_pMainWnd != nullptr) platform::Queue().Send(m_pMainWnd, platform::WM_CLOSE);
+}
+
+void CGameApp::TraceEvent(const std::string& event) {
+    if (m_platform.trace != nullptr) m_platform.trace->Event(event);
 }
 
 std::string CGameApp::GetCDRoot() const {

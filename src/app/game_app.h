@@ -19,15 +19,15 @@ class CVw;
 
 // Options of the launcher that the game itself honours.
 struct LaunchOptions {
-    uint32_t firstScene = 0;   // 0: ID_OPENING
+    uint32_t firstScene = 0;  // 0: ID_OPENING
     int firstSceneParam = 0;
-    int user = -1;             // slot to make current once the profile is loaded; -1: none
+    int user = -1;  // slot to make current once the profile is loaded; -1: none
 };
 
 // The application object: root of ownership, start-up, the message loop with the frame clock,
 // shut-down. Every part of the game reaches it through GameApp().
 class CGameApp {
-public:
+  public:
     CGameApp(platform::Platform& platform, LaunchOptions options = {});
     virtual ~CGameApp();
     CGameApp(const CGameApp&) = delete;
@@ -52,6 +52,8 @@ public:
     void RestoreWaveVolume();
     void ShowPointer(int show);
     void ReportDataError(int stringId, int closeMain);
+    // Writes one event into the run's trace, when there is one.
+    void TraceEvent(const std::string& event);
     std::string GetCDRoot() const;
 
     void LoadProfile();
@@ -87,7 +89,7 @@ public:
     // scenes join in their places as they are built.
     CStage1Scene m_stage1;
 
-private:
+  private:
     platform::Platform& m_platform;
     LaunchOptions m_options;
     CFrm* m_pMainWnd = nullptr;

@@ -5,7 +5,6 @@
 #include "app/game_app.h"
 #include "app/string_table.h"
 #include "platform/platform.h"
-#include "platform/trace.h"
 
 namespace {
 
@@ -16,12 +15,10 @@ bool Show(int stringId, const std::string& text, bool okCancel) {
         return false;
     }
     bool ok = app->Platform().dialogs.MessageBox(text, okCancel);
-    if (platform::Trace* trace = app->Platform().trace) {
-        // One line per box: the text's line breaks are shown as "\n".
-        std::string oneLine;
-        for (char c : text) oneLine += c == '\n' ? std::string("\\n") : std::string(1, c);
-        trace->Event("msgbox " + std::to_string(stringId) + (ok ? " OK " : " Cancel ") + oneLine);
-    }
+    // One line per box: the text's line breaks are shown as "\n".
+    std::string oneLine;
+    for (char c : text) oneLine += c == '\n' ? std::string("\\n") : std::string(1, c);
+    app->TraceEvent("msgbox " + std::to_string(stringId) + (ok ? " OK " : " Cancel ") + oneLine);
     return ok;
 }
 
@@ -31,4 +28,6 @@ bool ShowMessage(int stringId, bool okCancel) {
     return Show(stringId, strings::Load(stringId), okCancel);
 }
 
-bool ShowPlainMessage(const std::string& text, bool okCancel) { return Show(0, text, okCancel); }
+bool ShowPlainMessage(const std::string& text, bool okCancel) {
+    return Show(0, text, okCancel);
+}

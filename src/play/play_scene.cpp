@@ -4,7 +4,6 @@
 
 #include "app/game_app.h"
 #include "platform/platform.h"
-#include "platform/trace.h"
 
 CPlayScene::CPlayScene() : noteStep{0, 0} {}
 
@@ -88,11 +87,9 @@ void CPlayScene::ShowToneDown(bool show) {
 }
 
 void CPlayScene::TraceResult(int course, int percent, int points, int passed) {
-    platform::Trace* trace = GameApp()->Platform().trace;
-    if (trace == nullptr) return;
-    trace->Event("result " + std::to_string(stageNumber) + " " + std::to_string(course) + " " +
-                 std::to_string(percent) + " " + std::to_string(points) + " " +
-                 std::to_string(passed));
+    GameApp()->TraceEvent("result " + std::to_string(stageNumber) + " " + std::to_string(course) +
+                          " " + std::to_string(percent) + " " + std::to_string(points) + " " +
+                          std::to_string(passed));
 }
 
 int CPlayScene::RecordResult(int points) {
@@ -100,9 +97,8 @@ int CPlayScene::RecordResult(int points) {
     // Playing without a selected user is not recorded, so there is nothing to trace either.
     bool forUser = app->m_currentUser >= 0 && app->m_currentUser < 10;
     int recorded = app->RecordStageResult(points, stageNumber);
-    platform::Trace* trace = app->Platform().trace;
-    if (forUser && trace != nullptr) {
-        trace->Event("record " + std::to_string(stageNumber) + " " + std::to_string(points));
+    if (forUser) {
+        app->TraceEvent("record " + std::to_string(stageNumber) + " " + std::to_string(points));
     }
     return recorded;
 }

@@ -4,7 +4,6 @@
 
 #include "app/game_app.h"
 #include "platform/platform.h"
-#include "platform/trace.h"
 #include "view/vw.h"
 
 namespace {
@@ -80,5 +79,5 @@ int BeaconScene::OnKeyDown(int key) {
 }
 
 void BeaconScene::Note(const std::string& event) {
-    if (platform::Trace* trace = GameApp()->Platform().trace) trace->Event("beacon " + event);
+    GameApp()->TraceEvent("beacon " + event);
 }
