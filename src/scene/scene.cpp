@@ -11,6 +11,15 @@ namespace {
 
 CVw* View() { return GameApp()->m_pView; }
 
+// Loads a picture a scene shows. Only an 8-bit picture can be remapped and presented; anything
+// else would be read past its pixel buffer, so it is refused with the string-3 message.
+bool LoadScenePicture(CDIB* image, const char* name) {
+    if (!image->LoadFile(name)) return false;
+    if (image->HasUsablePixels()) return true;
+    ShowMessage(strings::kNotEightBit);
+    return false;
+}
+
 }  // namespace
 
 CScene::CScene() {
@@ -119,14 +128,7 @@ int CScene::LoadBackground(const char* name) {
     delete m_pBackground;
     m_pBackground = nullptr;
     auto* image = new CDIB;
-    if (!image->LoadFile(name)) {
-        delete image;
-        return 0;
-    }
-    // Only an 8-bit picture can be remapped and presented; anything else would be read past
-    // its pixel buffer.
-    if (!image->HasUsablePixels()) {
-        ShowMessage(strings::kNotEightBit);
+    if (!LoadScenePicture(image, name)) {
         delete image;
         return 0;
     }
@@ -141,12 +143,7 @@ int CScene::LoadBackground(const char* name) {
 CPhasedSprite* CScene::AddSprite(const char* name, int enabled, platform::Point position,
                                  int columns, int rows, int phases) {
     auto* sprite = new CPhasedSprite;
-    if (!sprite->LoadFile(name)) {
-        delete sprite;
-        return nullptr;
-    }
-    if (!sprite->HasUsablePixels()) {
-        ShowMessage(strings::kNotEightBit);
+    if (!LoadScenePicture(sprite, name)) {
         delete sprite;
         return nullptr;
     }
