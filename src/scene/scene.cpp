@@ -41,12 +41,9 @@ void CScene::DrawBackground(const platform::Rect* area) {
     if (m_pBackground == nullptr || view == nullptr || view->GetOffscreen() == nullptr) return;
     platform::Rect r = m_pBackground->Bounds();
     if (area != nullptr) r = r.Intersection(*area);
-    CDIB* offscreen = view->GetOffscreen();
-    // The off-screen picture has the background's size, but a caller's area may reach past it.
-    r = r.Intersection(offscreen->Bounds());
     if (r.IsEmpty()) return;
-    m_pBackground->BlitTo(offscreen, r.left, r.top, r.Width(), r.Height(), r.left, r.top,
-                          kNoTransparency, 0);
+    m_pBackground->BlitTo(view->GetOffscreen(), r.left, r.top, r.Width(), r.Height(), r.left,
+                          r.top, kNoTransparency, 0);
 }
 
 void CScene::DrawSprites(const platform::Rect* area) {
