@@ -106,11 +106,36 @@ TEST_F(BrokenTree, NamesATruncatedPicture) {
         << run.output;
 }
 
+// A BMP of the same size as an 8-bit one, written with 24 bits a pixel and no colour table.
+std::string TrueColorCopy(const std::string& eightBit) {
+    auto u32 = [&](size_t at) {
+        return uint32_t(uint8_t(eightBit[at])) | uint32_t(uint8_t(eightBit[at + 1])) << 8 |
+               uint32_t(uint8_t(eightBit[at + 2])) << 16 | uint32_t(uint8_t(eightBit[at + 3])) << 24;
+    };
+    const uint32_t width = u32(18), height = u32(22);
+    const uint32_t stride = (width * 3 + 3) / 4 * 4;
+    const uint32_t pixels = stride * height;
+    std::string out(54, '\0');
+    auto put = [&](size_t at, uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) out[at + i] = char(v >> (8 * i));
+    };
+    out[0] = 'B';
+    out[1] = 'M';
+    put(2, 54 + pixels, 4);
+    put(10, 54, 4);
+    put(14, 40, 4);
+    put(18, width, 4);
+    put(22, height, 4);
+    put(26, 1, 2);
+    put(28, 24, 2);
+    put(34, pixels, 4);
+    out.append(pixels, '\x7f');
+    return out;
+}
+
 TEST_F(BrokenTree, NamesAPictureTurnedTwentyFourBit) {
-    fs::path file = Replace("Data\\Common\\MB_YesBtn.bmp", "");
-    Outcome convert = Execute("convert " + (kBuiltTree / "Common" / "MB_YesBtn.bmp").string() +
-                              " -type TrueColor BMP3:" + file.string());
-    ASSERT_EQ(convert.status, 0) << convert.output;
+    Replace("Data\\Common\\MB_YesBtn.bmp",
+            TrueColorCopy(Bytes(kBuiltTree / "Common" / "MB_YesBtn.bmp")));
     Outcome run = Check();
     EXPECT_NE(run.status, 0);
     EXPECT_NE(run.output.find("Data\\Common\\MB_YesBtn.bmp: not an 8-bit picture"),
