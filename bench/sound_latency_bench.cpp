@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
     Uint16 format = 0;
     Mix_QuerySpec(&rate, &format, &channels);
     const std::string path = WriteKeySound();
-    const int key = sound.LoadLocatedWav(path, "Data\\Bench\\Key.wav");
+    const int key = sound.LoadWav(path, "Data\\Bench\\Key.wav");
     if (key < 0) {
         std::fprintf(stderr, "key sound failed to load\n");
         return 1;

@@ -3,6 +3,7 @@
 #include "app/data_paths.h"
 #include "app/frm.h"
 #include "app/message_box.h"
+#include "app/scene_table.h"
 #include "app/string_table.h"
 #include "platform/platform.h"
 #include "platform/system.h"
@@ -25,7 +26,10 @@ CGameApp* GameApp() {
 }
 
 CGameApp::CGameApp(platform::Platform& platform, LaunchOptions options)
-    : m_platform(platform), m_options(options), m_waveVolume(kFullVolume) {
+    : m_scenes(std::make_unique<SceneTable>()),
+      m_platform(platform),
+      m_options(options),
+      m_waveVolume(kFullVolume) {
     theApp = this;
 }
 
@@ -115,14 +119,7 @@ void CGameApp::SetView(CVw* view) {
 CScene* CGameApp::SceneFor(uint32_t id) {
     auto replaced = m_sceneOverrides.find(id);
     if (replaced != m_sceneOverrides.end()) return replaced->second;
-    // The scenes join this table as they are built; until then their identifiers only show in
-    // the trace.
-    switch (id) {
-        case ID_STAGE1:
-            return &m_stage1;
-        default:
-            return nullptr;
-    }
+    return m_scenes->SceneFor(id);
 }
 
 void CGameApp::SwitchScene(CScene* next, int param) {

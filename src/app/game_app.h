@@ -2,11 +2,11 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "media/sound_manager.h"
 #include "profile/user_info.h"
-#include "stages/stage1_scene.h"
 
 namespace platform {
 struct Platform;
@@ -16,6 +16,7 @@ class SingleInstanceLock;
 class CFrm;
 class CScene;
 class CVw;
+class SceneTable;
 
 // Options of the launcher that the game itself honours.
 struct LaunchOptions {
@@ -85,9 +86,8 @@ class CGameApp {
     std::string m_cdDrive;  // the disc root (Linux has no drive letters), "" when none
     int m_unlockAll = 0;
 
-    // One object of every scene class, in the order CTitleScene ... CEndingScene; the other
-    // scenes join in their places as they are built.
-    CStage1Scene m_stage1;
+    // One object of every scene class.
+    std::unique_ptr<SceneTable> m_scenes;
 
   private:
     platform::Platform& m_platform;

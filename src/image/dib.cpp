@@ -7,10 +7,6 @@
 #include <iostream>
 #include <new>
 
-#include "app/data_paths.h"
-#include "app/game_app.h"
-#include "app/message_box.h"
-#include "app/string_table.h"
 #include "image/byte_io.h"
 #include "image/scene_palette.h"
 
@@ -241,45 +237,22 @@ int CDIB::SaveStream(std::ostream& file) {
     return 1;
 }
 
-int CDIB::LoadFile(const char* name) {
-    if (!name || !*name) return 0;
-    CGameApp* app = GameApp();
-    std::string path;
-    if (app) {
-        path = LocateDataFile(name, app->GetCDRoot());
-        if (path.empty()) {
-            app->ReportDataError(strings::kDataReadFailed, 0);
-            return 0;
-        }
-    } else {
-        // No application (a tool): look in the working directory only, and ask nobody.
-        path = FindDataFile(DataFileCandidates(name, ""));
-        if (path.empty()) return 0;
-    }
+int CDIB::LoadFile(const char* path, FileError* error) {
+    if (error) *error = FileError::kNone;
+    if (!path || !*path) return FailWith(error, FileError::kOpen);
     std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        if (app) ShowPlainMessage("Failed to open file");
-        return 0;
-    }
-    int r = LoadStream(file);
-    file.close();
-    if (!r && app) ShowPlainMessage("Failed to load file");
-    return r;
+    if (!file) return FailWith(error, FileError::kOpen);
+    return LoadStream(file) ? 1 : FailWith(error, FileError::kRead);
 }
 
-int CDIB::SaveFile(const char* name) {
-    if (!name || !*name) return 0;
-    bool app = GameApp() != nullptr;
-    std::ofstream file(name, std::ios::binary | std::ios::trunc);
-    if (!file) {
-        if (app) ShowPlainMessage("Failed to open file");
-        return 0;
-    }
+int CDIB::SaveFile(const char* path, FileError* error) {
+    if (error) *error = FileError::kNone;
+    if (!path || !*path) return FailWith(error, FileError::kOpen);
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (!file) return FailWith(error, FileError::kOpen);
     int r = SaveStream(file);
     file.close();
-    if (file.fail()) r = 0;
-    if (!r && app) ShowPlainMessage("Failed to save file");
-    return r;
+    return r && !file.fail() ? 1 : FailWith(error, FileError::kWrite);
 }
 
 int CDIB::GetWidth() const {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iosfwd>
 
+#include "image/file_error.h"
 #include "platform/geometry.h"
 
 class CScenePalette;
@@ -65,15 +66,14 @@ class CDIB {
 
     virtual void Serialize(CArchive& archive);
 
-    // Locates name (LocateDataFile with GameApp()->GetCDRoot()), opens and reads it. A null or
-    // empty name fails. Shows "Failed to open file" / "Failed to load file"; a name that cannot be
-    // located reports string 8. Needs the application object.
-    virtual int LoadFile(const char* name);
-    // Reads one BMP image starting at the stream's current position. No application needed.
+    // Opens and reads the file at path (already located). A null or empty path fails. error, when
+    // given, tells why a load failed.
+    virtual int LoadFile(const char* path, FileError* error = nullptr);
+    // Reads one BMP image starting at the stream's current position.
     virtual int LoadStream(std::istream& file);
     virtual int SaveStream(std::ostream& file);
-    // Writes name as given (no locator); a null or empty name fails.
-    virtual int SaveFile(const char* name);
+    // Writes path as given; a null or empty path fails.
+    virtual int SaveFile(const char* path, FileError* error = nullptr);
     virtual int GetWidth() const;
     virtual int GetHeight() const;
     // Remaps every pixel onto palette (nearest colour) and takes the palette's colours as the

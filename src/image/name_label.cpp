@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game_app.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
 #include "platform/text_renderer.h"
@@ -56,16 +55,8 @@ CNameLabel::~CNameLabel() {
     DestroyWindow();
 }
 
-int CNameLabel::Create(const std::string& text, const platform::Rect& rect, CVw* parent,
-                       unsigned format, int fontHeight, unsigned id) {
-    CGameApp* app = GameApp();
-    if (!parent || !app) return 0;
-    // The view fills the screen at (0, 0), so its coordinates are the screen's.
-    return CreateOn(app->Platform().screen, text, rect, format, fontHeight, id);
-}
-
-int CNameLabel::CreateOn(platform::Screen& screen, const std::string& text,
-                         const platform::Rect& rect, unsigned format, int fontHeight, unsigned id) {
+int CNameLabel::Create(const std::string& text, const platform::Rect& rect,
+                       platform::Screen& screen, unsigned format, int fontHeight, unsigned id) {
     DestroyWindow();
     if (rect.Width() < 0 || rect.Height() < 0) return 0;
     platform::TextBitmap rendered;
@@ -77,7 +68,6 @@ int CNameLabel::CreateOn(platform::Screen& screen, const std::string& text,
     if (!m_pLayer) return 0;
     m_pScreen = &screen;
     m_rect = rect;
-    m_text = text;
     m_id = id;
     m_pLayer->pixels = m_textBitmap;
     m_pLayer->visible = true;

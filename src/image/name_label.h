@@ -12,8 +12,6 @@ class Screen;
 struct TextBitmap;
 }  // namespace platform
 
-class CVw;
-
 // Horizontal text placement flags (the platform's DT_ values the scenes pass).
 constexpr unsigned kLabelLeft = 0;
 constexpr unsigned kLabelCenter = 1;
@@ -39,19 +37,16 @@ class CNameLabel {
     CNameLabel(const CNameLabel&) = delete;
     CNameLabel& operator=(const CNameLabel&) = delete;
 
-    // rect in the view's coordinates; format kLabelLeft or kLabelRight (scenes pass 0 and 2);
-    // fontHeight in pixels (scenes pass 16). 1 on success, 0 without a parent view or screen.
-    int Create(const std::string& text, const platform::Rect& rect, CVw* parent, unsigned format,
-               int fontHeight, unsigned id);
-    // The same on a given screen (what Create uses with the application's screen).
-    int CreateOn(platform::Screen& screen, const std::string& text, const platform::Rect& rect,
-                 unsigned format, int fontHeight, unsigned id);
+    // A layer of screen, which the view fills from (0, 0), so rect is in the view's coordinates;
+    // format kLabelLeft or kLabelRight (scenes pass 0 and 2); fontHeight in pixels (scenes pass
+    // 16). 1 on success, 0 for a rect of negative size.
+    int Create(const std::string& text, const platform::Rect& rect, platform::Screen& screen,
+               unsigned format, int fontHeight, unsigned id);
     void DestroyWindow();
     bool IsWindow() const { return m_pLayer != nullptr; }
 
     const platform::Rect& GetRect() const { return m_rect; }
     unsigned GetDlgCtrlID() const { return m_id; }
-    const std::string& GetText() const { return m_text; }
     // The rendered face, m_rect's size.
     const std::vector<uint32_t>& GetFace() const { return m_textBitmap; }
 
@@ -60,6 +55,5 @@ class CNameLabel {
     platform::Screen* m_pScreen = nullptr;
     platform::Layer* m_pLayer = nullptr;
     platform::Rect m_rect;
-    std::string m_text;
     unsigned m_id = 0;
 };

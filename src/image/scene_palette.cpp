@@ -4,8 +4,6 @@
 #include <istream>
 #include <ostream>
 
-#include "app/game_app.h"
-#include "app/message_box.h"
 #include "image/byte_io.h"
 #include "image/riff_reader.h"
 
@@ -125,15 +123,10 @@ int CScenePalette::SaveStream(std::ostream& file) {
     return WriteRiffForm(file, kPalForm, kDataChunk, record) ? 1 : 0;
 }
 
-int CScenePalette::LoadFile(const char* name) {
-    if (!name || !*name) return 0;
-    bool app = GameApp() != nullptr;
-    std::ifstream file(name, std::ios::binary);
-    if (!file) {
-        if (app) ShowPlainMessage("Failed to open file");
-        return 0;
-    }
-    int r = LoadStream(file);
-    if (!r && app) ShowPlainMessage("Failed to load file");
-    return r;
+int CScenePalette::LoadFile(const char* path, FileError* error) {
+    if (error) *error = FileError::kNone;
+    if (!path || !*path) return FailWith(error, FileError::kOpen);
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return FailWith(error, FileError::kOpen);
+    return LoadStream(file) ? 1 : FailWith(error, FileError::kRead);
 }

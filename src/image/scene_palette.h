@@ -37,10 +37,10 @@ class CScenePalette {
     // Nothing to adopt on a palette display; returns 0 and changes nothing.
     int AdoptStaticColors();
 
-    // Reads a RIFF palette file by name, as given (no data-file locator). Null or empty fails.
-    // Shows "Failed to open file" / "Failed to load file".
-    int LoadFile(const char* name);
-    // Reads a RIFF "PAL " form starting at the stream's current position. No application needed.
+    // Reads a RIFF palette file at path, as given (no data-file locator). Null or empty fails;
+    // error, when given, tells why.
+    int LoadFile(const char* path, FileError* error = nullptr);
+    // Reads a RIFF "PAL " form starting at the stream's current position.
     int LoadStream(std::istream& file);
     int SaveStream(std::ostream& file);
 

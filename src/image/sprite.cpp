@@ -40,8 +40,8 @@ void CSprite::Serialize(CArchive& archive) {
     }
 }
 
-int CSprite::LoadFile(const char* name) {
-    if (!CDIB::LoadFile(name)) return 0;
+int CSprite::LoadFile(const char* path, FileError* error) {
+    if (!CDIB::LoadFile(path, error)) return 0;
     ResetTransparency();
     return 1;
 }

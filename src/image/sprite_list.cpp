@@ -2,8 +2,6 @@
 
 #include <iterator>
 
-#include "app/game_app.h"
-#include "view/vw.h"
 
 void CSpriteListWatcher::OnSpriteChanged(CSprite* sprite, unsigned changes,
                                          const platform::Rect* oldRect,
@@ -94,11 +92,5 @@ bool CSpriteList::Contains(const CSprite* sprite) const {
 }
 
 void CSpriteList::AddDirtyRect(const platform::Rect* rect) {
-    if (!rect) return;
-    if (m_pSink) {
-        m_pSink->AddDirtyRect(*rect);
-        return;
-    }
-    CGameApp* app = GameApp();
-    if (app && app->m_pView) app->m_pView->AddDirtyRect(*rect);
+    if (rect && m_pSink) m_pSink->AddDirtyRect(*rect);
 }

@@ -8,8 +8,8 @@
 
 class CSpriteList;
 
-// Where the watcher sends dirty rectangles. The default (none set) is the view's AddDirtyRect,
-// reached through GameApp()->m_pView; tests set their own.
+// Where the watcher sends dirty rectangles: the scene points its list at the view; tests use
+// their own. A list with no sink drops them.
 class DirtyRectSink {
   public:
     virtual ~DirtyRectSink() = default;
@@ -63,7 +63,6 @@ class CSpriteList {
     bool Contains(const CSprite* sprite) const;
 
     CSpriteListWatcher* GetWatcher() { return &m_watcher; }
-    // Null: the view's dirty list (the game). Tests point it at their own sink.
     void SetDirtySink(DirtyRectSink* sink) { m_pSink = sink; }
     void AddDirtyRect(const platform::Rect* rect);
 

@@ -1,8 +1,5 @@
 #include "media/sound_manager.h"
 
-#include "app/data_paths.h"
-#include "app/game_app.h"
-#include "app/string_table.h"
 #include "media/wav_file.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
@@ -29,17 +26,7 @@ bool CSoundManager::Shutdown() {
     return true;
 }
 
-int CSoundManager::LoadWav(const char* name) {
-    if (!name) return -1;
-    const std::string path = LocateDataFile(name, GameApp()->GetCDRoot());
-    if (path.empty()) {
-        GameApp()->ReportDataError(strings::kDataReadFailed, 0);
-        return -1;
-    }
-    return LoadLocatedWav(path, name);
-}
-
-int CSoundManager::LoadLocatedWav(const std::string& path, const std::string& name) {
+int CSoundManager::LoadWav(const std::string& path, const std::string& name) {
     int handle = 0;
     while (handle < slotCount && slots[handle].buffer != -1) ++handle;
     if (handle == slotCount) return -1;

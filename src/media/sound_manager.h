@@ -23,11 +23,9 @@ class CSoundManager {
     bool Initialize(platform::SoundDevice& device, platform::Trace* trace);
     bool Shutdown();
 
-    // Loads a data file ("Data\Scene2\F1_Bgm.wav") into the lowest free slot; -1 on failure
-    // (a file not found is reported to the player first).
-    int LoadWav(const char* name);
-    // The same for a file already located at path; name is what the trace calls it.
-    int LoadLocatedWav(const std::string& path, const std::string& name);
+    // Loads the WAV file at path (already located) into the lowest free slot; -1 on failure.
+    // name is what the trace calls it: the data path ("Data\Scene2\F1_Bgm.wav").
+    int LoadWav(const std::string& path, const std::string& name);
     bool Free(int handle);
     bool FreeAll();
     bool Play(int handle, bool loop);

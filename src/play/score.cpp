@@ -7,9 +7,6 @@
 #include <iterator>
 #include <memory>
 
-#include "app/data_paths.h"
-#include "app/game_app.h"
-#include "app/string_table.h"
 
 namespace {
 
@@ -38,20 +35,11 @@ bool ReadFileBytes(const std::string& path, std::string* out) {
 
 }  // namespace
 
-int CScore::Load(const char* name) {
+int CScore::Load(const std::string& path) {
     targetCount = 0;
     rowCount = 0;
-    const std::string path = LocateDataFile(name, GameApp()->GetCDRoot());
-    if (path.empty()) {
-        GameApp()->ReportDataError(strings::kDataReadFailed, 0);
-        return 0;
-    }
-    return LoadFile(path) ? 1 : 0;
-}
-
-bool CScore::LoadFile(const std::string& path) {
     std::string text;
-    return ReadFileBytes(path, &text) && ReadText(text);
+    return ReadFileBytes(path, &text) && ReadText(text) ? 1 : 0;
 }
 
 bool CScore::ReadText(std::string_view text) {

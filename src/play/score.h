@@ -30,11 +30,9 @@ class CScore {
     CScore() = default;
     explicit CScore(double elapse) : elapse(elapse) {}
 
-    // Reads the chart file of a data path ("Data\Score\Scene1B1.bsq") and appends its rows.
-    // A file not found is reported to the player; any failure returns FALSE.
-    int Load(const char* name);
-    // Reads the chart file at a real path and appends its rows; no message on failure.
-    bool LoadFile(const std::string& path);
+    // Reads the chart file at path (already located) and appends its rows; the counts restart
+    // from 0. FALSE on any failure, with no message.
+    int Load(const std::string& path);
     // Reads chart text and appends its rows: an optional "Elapse=" line, then one row a line.
     // False when the text holds no line at all (empty, or comments only).
     bool ReadText(std::string_view text);

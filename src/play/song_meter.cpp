@@ -1,3 +1,4 @@
+#include "app/data_files.h"
 #include "play/play_scene.h"
 
 // The song meter: 16 rows newest at the top, the judgement slot 12, the hit flashes and the
@@ -66,7 +67,7 @@ void CPlayScene::HideSongMeter() {
 
 int CPlayScene::LoadChart(const char* name) {
     chartPos = CScore::Position();
-    return chart.Load(name);
+    return LoadDataChart(chart, name);
 }
 
 void CPlayScene::ClearCharts() {

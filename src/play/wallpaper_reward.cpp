@@ -1,6 +1,5 @@
-#include "app/data_paths.h"
+#include "app/data_files.h"
 #include "app/game_app.h"
-#include "app/message_box.h"
 #include "app/string_table.h"
 #include "platform/system.h"
 #include "play/overlay_panels.h"
@@ -28,12 +27,10 @@ int CPlayScene::InstallWallpaper() {
     const overlay::StagePanels* panels = overlay::PanelsForStage(stageNumber);
     if (panels == nullptr) return 0;
     std::string target = InstalledWallpaper(stageNumber);
-    std::string source =
-        LocateDataFile(wallpaper::SourcePath(panels->wallpaperName), GameApp()->GetCDRoot());
-    if (source.empty()) {
-        ShowMessage(strings::kWallpaperMissing);
-        return 0;
-    }
+    const std::string source =
+        LocateDataFileOrReport(wallpaper::SourcePath(panels->wallpaperName).c_str(),
+                               strings::kWallpaperMissing, DataFileUse::kOptional);
+    if (source.empty()) return 0;
     // A failed copy is not reported: the wallpaper stays uninstalled and is offered again.
     wallpaper::CopyWithoutOverwrite(source, target);
     return 1;

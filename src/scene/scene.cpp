@@ -1,5 +1,6 @@
 #include "scene/scene.h"
 
+#include "app/data_files.h"
 #include "app/game_app.h"
 #include "app/message_box.h"
 #include "app/string_table.h"
@@ -14,7 +15,7 @@ CVw* View() { return GameApp()->m_pView; }
 // Loads a picture a scene shows. Only an 8-bit picture can be remapped and presented; anything
 // else would be read past its pixel buffer, so it is refused with the string-3 message.
 bool LoadScenePicture(CDIB* image, const char* name) {
-    if (!image->LoadFile(name)) return false;
+    if (!LoadDataPicture(*image, name)) return false;
     if (image->HasUsablePixels()) return true;
     ShowMessage(strings::kNotEightBit);
     return false;
@@ -24,6 +25,12 @@ bool LoadScenePicture(CDIB* image, const char* name) {
 
 CScene::CScene() {
     for (int& handle : m_sounds) handle = -1;
+    m_sprites.SetDirtySink(&m_viewDirtyRects);
+}
+
+void CScene::ViewDirtyRects::AddDirtyRect(const platform::Rect& rect) {
+    CGameApp* app = GameApp();
+    if (app && app->m_pView) app->m_pView->AddDirtyRect(rect);
 }
 
 CScene::~CScene() {
@@ -180,7 +187,7 @@ int CScene::SetSound(int& handle, const char* name) {
         handle = -1;
     }
     if (name == nullptr) return 1;
-    handle = sound.LoadWav(name);
+    handle = LoadDataSound(sound, name);
     return handle != -1;
 }
 

@@ -58,6 +58,14 @@ public:
 protected:
     void DrawBackground(const platform::Rect* area);
     void DrawSprites(const platform::Rect* area);
+
+private:
+    // The sprites' changes go to whichever view the application has when they happen.
+    class ViewDirtyRects : public DirtyRectSink {
+      public:
+        void AddDirtyRect(const platform::Rect& rect) override;
+    };
+    ViewDirtyRects m_viewDirtyRects;
 };
 
 // The base of every scene that is not a play scene: each tick steps every sprite one phase on.

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/data_files.h"
 #include "app/game_app.h"
 #include "app/string_table.h"
 #include "image/dib.h"
@@ -213,7 +214,7 @@ TEST_F(DiscQuestionTest, OkFindsTheDiscInsertedMeanwhile) {
 TEST_F(DiscQuestionTest, ImageLoadReportsStringEightWhenNotFound) {
     dialogs_.answers = {false};
     CDIB dib;
-    EXPECT_EQ(dib.LoadFile("Data\\nowhere.bmp"), 0);
+    EXPECT_EQ(LoadDataPicture(dib, "Data\\nowhere.bmp"), 0);
     ASSERT_EQ(dialogs_.texts.size(), 2u);
     EXPECT_EQ(dialogs_.texts[1], strings::Load(strings::kDataReadFailed));
     EXPECT_EQ(dib.GetWidth(), 16);
@@ -223,7 +224,7 @@ TEST_F(DiscQuestionTest, ImageLoadOfABrokenFileSaysFailedToLoad) {
     test_.app->m_cdDrive = disc_.string();
     Touch(disc_ / "Data/broken.bmp");
     CDIB dib;
-    EXPECT_EQ(dib.LoadFile("Data\\broken.bmp"), 0);
+    EXPECT_EQ(LoadDataPicture(dib, "Data\\broken.bmp"), 0);
     ASSERT_EQ(dialogs_.texts.size(), 1u);
     EXPECT_EQ(dialogs_.texts[0], "Failed to load file");
 }
@@ -235,7 +236,7 @@ TEST_F(DiscQuestionTest, ImageLoadFindsTheFileOnTheDisc) {
     fs::create_directories(disc_ / "Data");
     ASSERT_EQ(source.SaveFile((disc_ / "Data/Pic.bmp").string().c_str()), 1);
     CDIB dib;
-    EXPECT_EQ(dib.LoadFile("data\\pic.BMP"), 1);
+    EXPECT_EQ(LoadDataPicture(dib, "data\\pic.BMP"), 1);
     EXPECT_EQ(dib.GetWidth(), 3);
     EXPECT_TRUE(dialogs_.texts.empty());
 }

@@ -80,11 +80,11 @@ TEST(NameLabelTest, TextBiggerThanTheBoxIsCut) {
     for (uint32_t p : face) ASSERT_TRUE(IsBlack(p));
 }
 
-TEST(NameLabelTest, CreateOnAScreenMakesALayerAndDestroyRemovesIt) {
+TEST(NameLabelTest, CreateMakesALayerOnTheScreenAndDestroyRemovesIt) {
     platform::Screen screen;
     CNameLabel label;
     platform::Rect rect{100, 200, 180, 220};
-    ASSERT_EQ(label.CreateOn(screen, "", rect, kLabelRight, 16, 7), 1);
+    ASSERT_EQ(label.Create("", rect, screen, kLabelRight, 16, 7), 1);
     EXPECT_TRUE(label.IsWindow());
     EXPECT_EQ(label.GetRect(), rect);
     EXPECT_EQ(label.GetDlgCtrlID(), 7u);
@@ -97,18 +97,13 @@ TEST(NameLabelTest, CreateOnAScreenMakesALayerAndDestroyRemovesIt) {
     EXPECT_EQ(screen.Frame()[205 * 640 + 150] & 0xFFFFFFu, 0u);
 }
 
-TEST(NameLabelTest, CreateWithoutAParentFails) {
-    CNameLabel label;
-    EXPECT_EQ(label.Create("x", platform::Rect{0, 0, 10, 10}, nullptr, 0, 16, 1), 0);
-}
-
 TEST(NameLabelTest, RealTextIsDrawnInsideTheBox) {
     platform::TextBitmap probe;
     if (!platform::TextRenderer::Default().RenderLine("도도리", 16, &probe))
         GTEST_SKIP() << "no font";
     platform::Screen screen;
     CNameLabel label;
-    ASSERT_EQ(label.CreateOn(screen, "도도리", platform::Rect{0, 0, 120, 24}, kLabelRight, 16, 1),
+    ASSERT_EQ(label.Create("도도리", platform::Rect{0, 0, 120, 24}, screen, kLabelRight, 16, 1),
               1);
     const std::vector<uint32_t>& face = label.GetFace();
     int minX = 1000, maxX = -1, minY = 1000, maxY = -1;

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "app/string_table.h"
-#include "media/support/wav_bytes.h"
+#include "support/wav_bytes.h"
 #include "platform/headless/headless_sound_device.h"
 #include "platform/trace.h"
 #include "support/test_app.h"
@@ -29,7 +29,7 @@ class SoundManagerTest : public testing::Test {
     }
 
     int Load(const std::string& name = "Data\\Test\\Second.wav") {
-        return sound.LoadLocatedWav(second, name);
+        return sound.LoadWav(second, name);
     }
 
     std::vector<std::string> TraceEvents() {
@@ -161,8 +161,9 @@ TEST_F(SoundManagerTest, FilesThatAreNotPlayablePcmYieldNoHandle) {
     const std::string noRate =
         wav_bytes::WriteTempFile("norate.wav", wav_bytes::PcmWav(1, 0, 16, samples));
     const std::string text = wav_bytes::WriteTempFile("text.wav", {'h', 'e', 'l', 'l', 'o'});
-    for (const std::string& path : {adpcm, bits24, noRate, text, std::string("/nonexistent.wav")}) {
-        EXPECT_EQ(sound.LoadLocatedWav(path, "Data\\X.wav"), -1) << path;
+    const std::string folder = std::filesystem::temp_directory_path().string();
+    for (const std::string& path : {adpcm, bits24, noRate, text, folder, std::string("/nonexistent.wav")}) {
+        EXPECT_EQ(sound.LoadWav(path, "Data\\X.wav"), -1) << path;
     }
     EXPECT_EQ(Load(), 0);  // the failures took no slot
 }
@@ -196,43 +197,6 @@ TEST(SoundManagerStartTest, FailsWhenTheDeviceCannotOpen) {
     platform::HeadlessSoundDevice working{clock};
     EXPECT_TRUE(sound.Initialize(working, nullptr));
     sound.Shutdown();
-}
-
-// The sounds of these tests lie on the "disc": a folder named by DODOREE_DISC.
-class SoundManagerLoadWavTest : public testing::Test {
-  protected:
-    void SetUp() override {
-        disc = t.folder + "/disc";
-        std::filesystem::create_directories(disc + "/Data/SoundTest");
-        setenv("DODOREE_DISC", disc.c_str(), 1);
-        ASSERT_TRUE(t.Start());
-    }
-    void TearDown() override { unsetenv("DODOREE_DISC"); }
-
-    TestApp t;
-    std::string disc;
-};
-
-TEST_F(SoundManagerLoadWavTest, FindsADataFileAndTracesItByItsDataName) {
-    const wav_bytes::Bytes wav = wav_bytes::PcmWav(2, 44100, 16, wav_bytes::Bytes(400, 0));
-    std::ofstream(disc + "/Data/SoundTest/F1_Bgm.wav", std::ios::binary)
-        .write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
-
-    const int h = t.app->m_sound.LoadWav("data\\SOUNDTEST\\f1_bgm.WAV");
-    ASSERT_GE(h, 0);
-    EXPECT_TRUE(t.app->m_sound.Play(h, true));
-    EXPECT_TRUE(t.services.boxes.empty());
-    const std::vector<std::string> lines = t.TraceLines();
-    ASSERT_FALSE(lines.empty());
-    EXPECT_NE(lines.back().find("sound loop data\\SOUNDTEST\\f1_bgm.WAV"), std::string::npos)
-        << lines.back();
-}
-
-TEST_F(SoundManagerLoadWavTest, AMissingFileShowsTheReadFailureAndYieldsNoHandle) {
-    EXPECT_EQ(t.app->m_sound.LoadWav("Data\\SoundTest\\None.wav"), -1);
-    ASSERT_FALSE(t.services.boxes.empty());
-    EXPECT_EQ(t.services.boxes.back(), strings::Load(strings::kDataReadFailed));
-    EXPECT_EQ(t.app->m_sound.LoadLocatedWav(disc, "Data\\SoundTest"), -1);  // a folder
 }
 
 }  // namespace

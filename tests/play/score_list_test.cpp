@@ -3,10 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
-#include "app/string_table.h"
 #include "play/score.h"
-#include "support/test_app.h"
 
 namespace {
 
@@ -98,50 +97,39 @@ TEST(NoteTest, CueSettersAndQueries) {
     EXPECT_EQ(note.GetBeatR(), 27);
 }
 
-// Charts loaded by data path; the files lie on the "disc" folder named by DODOREE_DISC.
+// Charts read from files in a folder of the test's own.
 class ScoreLoadTest : public testing::Test {
   protected:
     void SetUp() override {
-        disc = t.folder + "/disc";
-        std::filesystem::create_directories(disc + "/Data/ChartTest");
-        setenv("DODOREE_DISC", disc.c_str(), 1);
-        ASSERT_TRUE(t.Start());
+        folder = std::filesystem::temp_directory_path() /
+                 ("dodoree-charts-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
     }
-    void TearDown() override { unsetenv("DODOREE_DISC"); }
-    void WriteChart(const std::string& file, const std::string& text) {
-        std::ofstream(disc + "/Data/ChartTest/" + file, std::ios::binary) << text;
+    void TearDown() override { std::filesystem::remove_all(folder); }
+    std::string WriteChart(const std::string& file, const std::string& text) {
+        std::ofstream(folder / file, std::ios::binary) << text;
+        return (folder / file).string();
     }
 
-    TestApp t;
-    std::string disc;
+    std::filesystem::path folder;
 };
 
 TEST_F(ScoreLoadTest, LoadsAChartAfterTheRowsAlreadyThereAndCountsOnlyItsOwn) {
-    WriteChart("Six.bsq", "Elapse=200\r\n0001,0000\r\n0000,0001\r\n1000,0000\r\n");
+    const std::string six = WriteChart("Six.bsq", "Elapse=200\r\n0001,0000\r\n0000,0001\r\n1000,0000\r\n");
     CScore score;
     score.AddNoteTail(7, 7);
-    ASSERT_TRUE(score.Load("Data\\ChartTest\\six.BSQ"));
+    ASSERT_TRUE(score.Load(six));
     EXPECT_DOUBLE_EQ(score.GetElapse(), 200);
     EXPECT_EQ(score.GetRowCount(), 3);
     EXPECT_EQ(score.GetTargetCount(), 2);
     EXPECT_EQ(Beats(score), (std::vector<std::pair<int, int>>{{7, 7}, {1, 0}, {0, 1}, {0, 0}}));
-    EXPECT_TRUE(t.services.boxes.empty());
 }
 
-TEST_F(ScoreLoadTest, AnEmptyOrCommentOnlyFileFailsWithoutAMessage) {
-    WriteChart("Empty.bsq", "");
-    WriteChart("Comments.bsq", "# nothing here\r\n");
+TEST_F(ScoreLoadTest, AnEmptyCommentOnlyOrMissingFileFails) {
     CScore score;
-    EXPECT_FALSE(score.Load("Data\\ChartTest\\Empty.bsq"));
-    EXPECT_FALSE(score.Load("Data\\ChartTest\\Comments.bsq"));
-    EXPECT_TRUE(t.services.boxes.empty());
-}
-
-TEST_F(ScoreLoadTest, AMissingFileShowsTheReadFailure) {
-    CScore score;
-    EXPECT_FALSE(score.Load("Data\\ChartTest\\None.bsq"));
-    ASSERT_FALSE(t.services.boxes.empty());
-    EXPECT_EQ(t.services.boxes.back(), strings::Load(strings::kDataReadFailed));
+    EXPECT_FALSE(score.Load(WriteChart("Empty.bsq", "")));
+    EXPECT_FALSE(score.Load(WriteChart("Comments.bsq", "# nothing here\r\n")));
+    EXPECT_FALSE(score.Load((folder / "None.bsq").string()));
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 #include "describers.h"
 
 #include <cctype>
+#include <filesystem>
 #include <iterator>
-
-#include "app/data_paths.h"
 
 namespace {
 
@@ -16,7 +15,8 @@ const DescriberEntry kDescribers[] = {
 }  // namespace
 
 const DescriberEntry* FindDescriber(const std::string& path) {
-    std::string extension = ExtensionOf(path);
+    std::string extension = std::filesystem::path(path).extension().string();
+    if (!extension.empty()) extension.erase(0, 1);  // the dot
     for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     for (const DescriberEntry& entry : kDescribers) {
         if (extension == entry.extension) return &entry;

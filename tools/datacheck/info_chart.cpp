@@ -6,7 +6,7 @@
 
 bool DescribeChart(const std::string& path, JsonObject& out) {
     CScore score;
-    if (!score.LoadFile(path)) {
+    if (!score.Load(path)) {
         const bool opens = static_cast<bool>(std::ifstream(path, std::ios::binary));
         out.Add("error",
                 opens ? "no data line in the file (empty or comments only)" : "cannot open file");

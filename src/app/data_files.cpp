@@ -1,0 +1,41 @@
+#include "app/data_files.h"
+
+#include "app/data_paths.h"
+#include "app/game_app.h"
+#include "app/message_box.h"
+#include "app/string_table.h"
+#include "image/dib.h"
+#include "media/sound_manager.h"
+#include "play/score.h"
+
+std::string LocateDataFileOrReport(const char* name, int failureString, DataFileUse use) {
+    if (name == nullptr || *name == '\0') return "";
+    CGameApp* app = GameApp();
+    std::string path = LocateDataFile(name, app->GetCDRoot());
+    if (!path.empty()) return path;
+    if (use == DataFileUse::kNeeded) {
+        app->ReportDataError(failureString, 0);
+    } else {
+        ShowMessage(failureString);
+    }
+    return "";
+}
+
+int LoadDataPicture(CDIB& image, const char* name) {
+    const std::string path = LocateDataFileOrReport(name, strings::kDataReadFailed);
+    if (path.empty()) return 0;
+    FileError error = FileError::kNone;
+    if (image.LoadFile(path.c_str(), &error)) return 1;
+    ShowPlainMessage(error == FileError::kOpen ? "Failed to open file" : "Failed to load file");
+    return 0;
+}
+
+int LoadDataSound(CSoundManager& sound, const char* name) {
+    const std::string path = LocateDataFileOrReport(name, strings::kDataReadFailed);
+    return path.empty() ? -1 : sound.LoadWav(path, name);
+}
+
+int LoadDataChart(CScore& chart, const char* name) {
+    const std::string path = LocateDataFileOrReport(name, strings::kDataReadFailed);
+    return path.empty() ? 0 : chart.Load(path);
+}

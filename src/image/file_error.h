@@ -1,0 +1,16 @@
+#pragma once
+
+// Why a named load or save failed. The readers only say what went wrong; whoever asked for the
+// file decides what the player is told.
+enum class FileError {
+    kNone,
+    kOpen,   // the file could not be opened
+    kRead,   // opened, but its contents could not be read as the format
+    kWrite,  // the contents could not be written
+};
+
+// Notes why in error (when given) and returns the readers' 0 for failure.
+inline int FailWith(FileError* error, FileError why) {
+    if (error) *error = why;
+    return 0;
+}
