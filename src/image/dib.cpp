@@ -238,11 +238,7 @@ int CDIB::SaveStream(std::ostream& file) {
 }
 
 int CDIB::LoadFile(const char* path, FileError* error) {
-    if (error) *error = FileError::kNone;
-    if (!path || !*path) return FailWith(error, FileError::kOpen);
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return FailWith(error, FileError::kOpen);
-    return LoadStream(file) ? 1 : FailWith(error, FileError::kRead);
+    return ReadFileAt(path, error, [this](std::istream& file) { return LoadStream(file); });
 }
 
 int CDIB::SaveFile(const char* path, FileError* error) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fstream>
+
 // Why a named load or save failed. The readers only say what went wrong; whoever asked for the
 // file decides what the player is told.
 enum class FileError {
@@ -13,4 +15,14 @@ enum class FileError {
 inline int FailWith(FileError* error, FileError why) {
     if (error) *error = why;
     return 0;
+}
+
+// Opens the file at path for reading and hands it to read (the format's stream reader).
+template <typename Read>
+int ReadFileAt(const char* path, FileError* error, Read read) {
+    if (error) *error = FileError::kNone;
+    if (!path || !*path) return FailWith(error, FileError::kOpen);
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return FailWith(error, FileError::kOpen);
+    return read(file) ? 1 : FailWith(error, FileError::kRead);
 }

@@ -124,9 +124,5 @@ int CScenePalette::SaveStream(std::ostream& file) {
 }
 
 int CScenePalette::LoadFile(const char* path, FileError* error) {
-    if (error) *error = FileError::kNone;
-    if (!path || !*path) return FailWith(error, FileError::kOpen);
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return FailWith(error, FileError::kOpen);
-    return LoadStream(file) ? 1 : FailWith(error, FileError::kRead);
+    return ReadFileAt(path, error, [this](std::istream& file) { return LoadStream(file); });
 }
