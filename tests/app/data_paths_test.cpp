@@ -78,7 +78,7 @@ TEST(DataPathsTest, ChangeExtension) {
     EXPECT_EQ(ChangeExtension("x.BMP", "kbg"), "x.kbg");
 }
 
-TEST(DataPathsTest, CandidatesForAPictureFollowTheSpecsExample) {
+TEST(DataPathsTest, APictureIsLookedForUnderItsTwoOtherExtensionsLocallyThenOnTheDisc) {
     EXPECT_EQ(
         Shown(DataFileCandidates("Data\\UserSel\\Bkgnd.bmp", "E:\\")),
         (std::vector<std::string>{"Data\\UserSel\\Bkgnd.bmp", "Data\\UserSel\\Bkgnd.zef",

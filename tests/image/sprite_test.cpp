@@ -22,7 +22,7 @@ void MakeSprite(CSprite& s, int w, int h) {
 
 }  // namespace
 
-TEST(SpriteTest, StartsAsTheSpecSays) {
+TEST(SpriteTest, StartsAtTheOriginAtDepthFiftyVisibleAndEnabledWithNoWatcher) {
     CSprite s;
     EXPECT_EQ(s.GetX(), 0);
     EXPECT_EQ(s.GetY(), 0);
