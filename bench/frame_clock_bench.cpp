@@ -12,8 +12,8 @@
 #include "app/game_app.h"
 #include "app/launcher.h"
 #include "platform/message_queue.h"
-#include "platform/platform.h"
 #include "platform/messages.h"
+#include "platform/platform.h"
 #include "scene/scene.h"
 #include "scene/scene_ids.h"
 
@@ -25,7 +25,7 @@ constexpr double kIntervalMs = 60;
 constexpr int kTicks = 167;  // about 10 s
 
 class MetronomeScene : public CScene {
-public:
+  public:
     int Enter(int param) override {
         CScene::Enter(param);
         // Start on the edge of a millisecond of the game's clock, so that the grid the game
@@ -43,8 +43,8 @@ public:
         lateness.push_back(ms - kIntervalMs * static_cast<double>(lateness.size() + 1));
         if (static_cast<int>(lateness.size()) == kTicks) {
             StopClock();
-            platform::Queue().Post(platform::Queue().MainWindow(),
-                                   platform::WM_COMMAND, ID_QUIT, 0);
+            platform::Queue().Post(platform::Queue().MainWindow(), platform::WM_COMMAND, ID_QUIT,
+                                   0);
         }
     }
 

@@ -1,3 +1,5 @@
 #include "app/launcher.h"
 
-int main(int argc, char** argv) { return RunDodoree(argc, argv); }
+int main(int argc, char** argv) {
+    return RunDodoree(argc, argv);
+}

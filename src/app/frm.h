@@ -5,7 +5,7 @@
 // The top-level window: hosts the view, routes scene commands to the application, follows the
 // application's activation and closes the game.
 class CFrm : public platform::Window {
-public:
+  public:
     CFrm() = default;
     ~CFrm() override;
 
@@ -17,7 +17,7 @@ public:
 
     intptr_t WindowProc(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
 
-private:
+  private:
     void OnActivateApp(int active);
 
     bool m_destroying = false;

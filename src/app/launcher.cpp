@@ -55,7 +55,8 @@ bool ParseArguments(int argc, char** argv, platform::PlatformOptions* platform,
                 *error = "unknown scene " + name;
                 return false;
             }
-            if (name.size() < text.size() && !ParseInt(text.substr(name.size() + 1), &launch->firstSceneParam)) {
+            if (name.size() < text.size() &&
+                !ParseInt(text.substr(name.size() + 1), &launch->firstSceneParam)) {
                 *error = "the scene parameter of --enter must be a number";
                 return false;
             }

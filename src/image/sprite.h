@@ -28,7 +28,8 @@ class CSprite : public CDIB {
     ~CSprite() override = default;
 
     void Serialize(CArchive& archive) override;
-    int LoadFile(const char* path, FileError* error = nullptr) override;           // image load, then ResetTransparency
+    int LoadFile(const char* path,
+                 FileError* error = nullptr) override;  // image load, then ResetTransparency
     int LoadStream(std::istream& file) override;        // image load, then ResetTransparency
     int MapToPalette(CScenePalette* palette) override;  // remap, then the top-left rule again
     void GetRect(platform::Rect* out) const override;   // the screen rectangle

@@ -2,7 +2,6 @@
 
 #include <iterator>
 
-
 void CSpriteListWatcher::OnSpriteChanged(CSprite* sprite, unsigned changes,
                                          const platform::Rect* oldRect,
                                          const platform::Rect* newRect) {

@@ -3,9 +3,9 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/headless_sound_device.h"
 #include "platform/screen.h"
+#include "platform/script.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_sound_device.h"
-#include "platform/script.h"
 #include "platform/stop_signals.h"
 #include "platform/trace.h"
 
@@ -37,7 +37,7 @@ struct CommonParts {
 };
 
 class HeadlessRun : public Backend {
-public:
+  public:
     bool Start(const PlatformOptions& options, std::string* error) {
         if (!parts_.Load(options, error)) return false;
         backend_ = std::make_unique<HeadlessBackend>(parts_.script.get());
@@ -48,14 +48,14 @@ public:
         return true;
     }
 
-private:
+  private:
     CommonParts parts_;
     std::unique_ptr<HeadlessBackend> backend_;
     std::unique_ptr<HeadlessSoundDevice> sound_;
 };
 
 class RealRun : public Backend {
-public:
+  public:
     bool Start(const PlatformOptions& options, std::string* error) {
         if (!parts_.Load(options, error)) return false;
         SdlOptions sdl;
@@ -69,7 +69,7 @@ public:
         return true;
     }
 
-private:
+  private:
     CommonParts parts_;
     std::unique_ptr<SdlBackend> backend_;
     std::unique_ptr<SdlSoundDevice> sound_;

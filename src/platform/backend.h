@@ -18,11 +18,11 @@ struct PlatformOptions {
 
 // One backend with everything it owns: the services, the screen, the script and the trace.
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
     Platform& Services() { return *services_; }
 
-protected:
+  protected:
     std::unique_ptr<Platform> services_;
 };
 

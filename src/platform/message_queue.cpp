@@ -7,7 +7,9 @@
 
 namespace platform {
 
-Window::~Window() { Queue().Forget(this); }
+Window::~Window() {
+    Queue().Forget(this);
+}
 
 void MessageQueue::Post(Window* target, uint32_t msg, uintptr_t wParam, intptr_t lParam,
                         std::string text) {
@@ -34,7 +36,9 @@ bool MessageQueue::Peek(Message* out, uint32_t first, uint32_t last, bool remove
     return true;
 }
 
-bool MessageQueue::Take(Message* out) { return Peek(out, 0, 0, true); }
+bool MessageQueue::Take(Message* out) {
+    return Peek(out, 0, 0, true);
+}
 
 intptr_t MessageQueue::Dispatch(const Message& m) {
     if (m.target == nullptr) return 0;

@@ -8,7 +8,7 @@ namespace platform {
 
 // Anything that receives messages: the main window and the view.
 class Window {
-public:
+  public:
     virtual ~Window();
     virtual intptr_t WindowProc(uint32_t msg, uintptr_t wParam, intptr_t lParam) = 0;
 };
@@ -23,7 +23,7 @@ struct Message {
 
 // The one thread's message queue. Posting queues; sending runs the handler at once.
 class MessageQueue {
-public:
+  public:
     void Post(Window* target, uint32_t msg, uintptr_t wParam = 0, intptr_t lParam = 0,
               std::string text = {});
     intptr_t Send(Window* target, uint32_t msg, uintptr_t wParam = 0, intptr_t lParam = 0);
@@ -46,7 +46,7 @@ public:
     Window* InputWindow() const { return inputWindow_; }
     Window* MainWindow() const { return mainWindow_; }
 
-private:
+  private:
     std::deque<Message> messages_;
     Window* inputWindow_ = nullptr;
     Window* mainWindow_ = nullptr;

@@ -57,7 +57,11 @@ inline intptr_t MakePointParam(int x, int y) {
     return static_cast<intptr_t>((static_cast<uint32_t>(static_cast<uint16_t>(y)) << 16) |
                                  static_cast<uint16_t>(x));
 }
-inline int PointParamX(intptr_t l) { return static_cast<int16_t>(l & 0xFFFF); }
-inline int PointParamY(intptr_t l) { return static_cast<int16_t>((l >> 16) & 0xFFFF); }
+inline int PointParamX(intptr_t l) {
+    return static_cast<int16_t>(l & 0xFFFF);
+}
+inline int PointParamY(intptr_t l) {
+    return static_cast<int16_t>((l >> 16) & 0xFFFF);
+}
 
 }  // namespace platform

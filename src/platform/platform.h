@@ -20,14 +20,14 @@ class Trace;
 
 // The millisecond count the game's timing is built on.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual uint32_t Milliseconds() = 0;
 };
 
 // Brings outside events (window system, script, signals, finished sounds) into the queue.
 class EventPump {
-public:
+  public:
     virtual ~EventPump() = default;
     // Shows what changed on the screen, then waits until at least one message is queued or the
     // clock reaches deadlineMs (a negative deadline waits for a message only).
@@ -35,14 +35,14 @@ public:
 };
 
 struct PcmFormat {
-    int channels = 1;     // 1 or 2
-    int rate = 22050;     // samples per second
+    int channels = 1;        // 1 or 2
+    int rate = 22050;        // samples per second
     int bitsPerSample = 16;  // 8 (unsigned) or 16 (signed)
 };
 
 // Sound buffers held whole in memory, each playable once or looping from its start.
 class SoundDevice {
-public:
+  public:
     virtual ~SoundDevice() = default;
     virtual bool Open() = 0;
     virtual void Close() = 0;
@@ -51,23 +51,23 @@ public:
     virtual void Release(int buffer) = 0;
     virtual void Play(int buffer, bool looping) = 0;  // always from the first sample
     virtual void Stop(int buffer) = 0;
-    virtual bool IsPlayingOnce(int buffer) = 0;  // started without looping and not yet ended
+    virtual bool IsPlayingOnce(int buffer) = 0;     // started without looping and not yet ended
     virtual void SetMasterVolume(double gain) = 0;  // 0..1, the game's own; never the system's
 };
 
 // Keyboard state, pointer and text-input switches of the window.
 class Input {
-public:
+  public:
     virtual ~Input() = default;
     virtual bool IsKeyDown(int virtualKey) = 0;  // VK_ codes; VK_CONTROL means either side
-    virtual void SetTextInput(bool on) = 0;  // off except while a name field has the focus
+    virtual void SetTextInput(bool on) = 0;      // off except while a name field has the focus
     virtual void ShowPointer(bool shown) = 0;
     virtual void SetMouseCapture(bool captured) = 0;
 };
 
 // Modal questions to the player.
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     // Shows text (UTF-8, '\n' breaks lines) with OK, or OK and Cancel. True means OK.
     virtual bool MessageBox(const std::string& text, bool okCancel) = 0;

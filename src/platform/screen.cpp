@@ -8,7 +8,9 @@ namespace platform {
 
 namespace {
 
-uint32_t Pack(const Rgb& c) { return (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b; }
+uint32_t Pack(const Rgb& c) {
+    return (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
+}
 
 const Rect kScreenRect{0, 0, Screen::kWidth, Screen::kHeight};
 
@@ -54,8 +56,8 @@ void Screen::FillBlack() {
 Layer* Screen::CreateLayer(Rect rect) {
     auto layer = std::make_unique<Layer>();
     layer->rect = rect;
-    layer->pixels.assign(static_cast<size_t>(std::max(0, rect.Width())) * std::max(0, rect.Height()),
-                         0);
+    layer->pixels.assign(
+        static_cast<size_t>(std::max(0, rect.Width())) * std::max(0, rect.Height()), 0);
     Layer* raw = layer.get();
     layers_.push_back(std::move(layer));
     Recompose(rect);
@@ -73,7 +75,9 @@ void Screen::DestroyLayer(Layer* layer) {
     }
 }
 
-void Screen::LayerChanged(Layer* layer, Rect oldRect) { Recompose(oldRect.Union(layer->rect)); }
+void Screen::LayerChanged(Layer* layer, Rect oldRect) {
+    Recompose(oldRect.Union(layer->rect));
+}
 
 bool Screen::TakeChangedArea(Rect* area) {
     if (changed_.IsEmpty()) return false;

@@ -19,7 +19,7 @@ struct Rgb {
 // A child layer above the view (a name label, the name field, a movie): straight-alpha
 // 0xAARRGGBB pixels covering rect, rows top first.
 class Layer {
-public:
+  public:
     Rect rect;
     bool visible = true;
     std::vector<uint32_t> pixels;  // rect.Width() * rect.Height()
@@ -28,7 +28,7 @@ public:
 // The 640 x 480 picture the player sees: the view's 8-bit pixels shown through the palette,
 // with the child layers on top. Both backends show it; the headless one saves it as PNG.
 class Screen {
-public:
+  public:
     static constexpr int kWidth = 640;
     static constexpr int kHeight = 480;
 
@@ -52,12 +52,12 @@ public:
     bool TakeChangedArea(Rect* area);
     bool SavePng(const std::string& path) const;
 
-private:
+  private:
     void Recompose(Rect r);
 
     Rgb palette_[256];
-    std::vector<uint32_t> view_;      // the view's pixels already through the palette
-    std::vector<uint32_t> composed_;  // view_ with the layers on top
+    std::vector<uint32_t> view_;                // the view's pixels already through the palette
+    std::vector<uint32_t> composed_;            // view_ with the layers on top
     std::list<std::unique_ptr<Layer>> layers_;  // bottom first
     Rect changed_;
 };

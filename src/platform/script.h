@@ -13,14 +13,25 @@ class Screen;
 
 // One timed command of a run script.
 struct ScriptCommand {
-    enum class Kind { KeyDown, KeyUp, ButtonDown, ButtonUp, Move, Text, Deactivate, Activate, Shot, End };
+    enum class Kind {
+        KeyDown,
+        KeyUp,
+        ButtonDown,
+        ButtonUp,
+        Move,
+        Text,
+        Deactivate,
+        Activate,
+        Shot,
+        End
+    };
     uint32_t at = 0;
     Kind kind = Kind::End;
-    int key = 0;          // virtual key
+    int key = 0;            // virtual key
     bool extended = false;  // the right-hand Control key
     int x = 0;
     int y = 0;
-    std::string text;     // typed text, or the shot's file name
+    std::string text;  // typed text, or the shot's file name
 };
 
 // A parsed run script: timed commands in the order they run, and the queued message-box answers.
@@ -37,7 +48,7 @@ int ScriptKeyCode(const std::string& name, bool* extended);
 
 // Plays a script into the message queue as time goes by, on either backend.
 class ScriptPlayer {
-public:
+  public:
     ScriptPlayer(Script script, Screen& screen, std::string shotsFolder);
 
     // When the next command is due, or infinity when none is left.
@@ -49,7 +60,7 @@ public:
     // The next queued message-box answer; false when none is queued.
     bool TakeAnswer(bool* ok);
 
-private:
+  private:
     void Run(const ScriptCommand& command);
 
     Script script_;

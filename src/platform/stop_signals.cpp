@@ -8,7 +8,9 @@ namespace {
 
 volatile std::sig_atomic_t stopRequested = 0;
 
-void OnStopSignal(int) { stopRequested = 1; }
+void OnStopSignal(int) {
+    stopRequested = 1;
+}
 
 }  // namespace
 

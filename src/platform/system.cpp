@@ -19,7 +19,9 @@ std::string EnvOr(const char* name, const std::string& fallback) {
     return value != nullptr && *value != '\0' ? std::string(value) : fallback;
 }
 
-std::string HomeFolder() { return EnvOr("HOME", "/tmp"); }
+std::string HomeFolder() {
+    return EnvOr("HOME", "/tmp");
+}
 
 // Mount points in /proc/self/mounts escape spaces and other bytes as \ooo.
 std::string UnescapeMountField(const std::string& field) {
@@ -93,7 +95,9 @@ std::string ConfigFolder() {
     return EnvOr("XDG_CONFIG_HOME", HomeFolder() + "/.config") + "/Meridak";
 }
 
-std::string SettingsFilePath() { return ConfigFolder() + "/Dodoree.conf"; }
+std::string SettingsFilePath() {
+    return ConfigFolder() + "/Dodoree.conf";
+}
 
 std::string WallpaperFolder() {
     std::string pictures = EnvOr("XDG_PICTURES_DIR", "");
@@ -105,7 +109,9 @@ std::string WallpaperFolder() {
     return folder;
 }
 
-SingleInstanceLock::~SingleInstanceLock() { Release(); }
+SingleInstanceLock::~SingleInstanceLock() {
+    Release();
+}
 
 bool SingleInstanceLock::Acquire() {
     if (fd_ >= 0) return true;

@@ -28,7 +28,7 @@ std::string WallpaperFolder();
 // Holds an exclusive lock on $XDG_RUNTIME_DIR/dodoree.lock (or a per-user file in the temporary
 // folder) for the life of the object.
 class SingleInstanceLock {
-public:
+  public:
     SingleInstanceLock() = default;
     ~SingleInstanceLock();
     SingleInstanceLock(const SingleInstanceLock&) = delete;
@@ -37,7 +37,7 @@ public:
     bool Acquire();
     void Release();
 
-private:
+  private:
     int fd_ = -1;
 };
 

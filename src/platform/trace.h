@@ -9,7 +9,7 @@ class Clock;
 
 // The run's trace: one event a line, "MS EVENT ...", flushed as it goes.
 class Trace {
-public:
+  public:
     Trace(Clock& clock, const std::string& path);
     ~Trace();
     Trace(const Trace&) = delete;
@@ -17,7 +17,7 @@ public:
     bool IsOpen() const { return file_ != nullptr; }
     void Event(const std::string& event);
 
-private:
+  private:
     Clock& clock_;
     std::FILE* file_ = nullptr;
 };

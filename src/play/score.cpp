@@ -7,7 +7,6 @@
 #include <iterator>
 #include <memory>
 
-
 namespace {
 
 // The number at the start of text, after blanks; 0 when there is none.

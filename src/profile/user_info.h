@@ -4,7 +4,7 @@
 
 // One child's record: a name, the highest stage passed (0..5) and the best points per stage.
 class CUserInfo {
-public:
+  public:
     CUserInfo() { Clear(); }
 
     void Clear();

@@ -10,7 +10,9 @@
 
 namespace {
 
-CVw* View() { return GameApp()->m_pView; }
+CVw* View() {
+    return GameApp()->m_pView;
+}
 
 // Loads a picture a scene shows. Only an 8-bit picture can be remapped and presented; anything
 // else would be read past its pixel buffer, so it is refused with the string-3 message.
@@ -49,8 +51,8 @@ void CScene::DrawBackground(const platform::Rect* area) {
     platform::Rect r = m_pBackground->Bounds();
     if (area != nullptr) r = r.Intersection(*area);
     if (r.IsEmpty()) return;
-    m_pBackground->BlitTo(view->GetOffscreen(), r.left, r.top, r.Width(), r.Height(), r.left,
-                          r.top, kNoTransparency, 0);
+    m_pBackground->BlitTo(view->GetOffscreen(), r.left, r.top, r.Width(), r.Height(), r.left, r.top,
+                          kNoTransparency, 0);
 }
 
 void CScene::DrawSprites(const platform::Rect* area) {
@@ -124,9 +126,15 @@ void CScene::OnMouseMove(int x, int y, int captured) {
     }
 }
 
-int CScene::OnKeyDown(int) { return 0; }
-int CScene::OnClick(CSprite*) { return 0; }
-int CScene::OnHover(CSprite*, int) { return 0; }
+int CScene::OnKeyDown(int) {
+    return 0;
+}
+int CScene::OnClick(CSprite*) {
+    return 0;
+}
+int CScene::OnHover(CSprite*, int) {
+    return 0;
+}
 
 int CScene::LoadBackground(const char* name) {
     delete m_pBackground;
@@ -199,13 +207,17 @@ int CScene::PlaySoundLoop(int handle) {
     return handle != -1 && GameApp()->m_sound.Play(handle, true);
 }
 
-int CScene::StopSound(int handle) { return handle != -1 && GameApp()->m_sound.Stop(handle); }
+int CScene::StopSound(int handle) {
+    return handle != -1 && GameApp()->m_sound.Stop(handle);
+}
 
 int CScene::IsSoundPlaying(int handle) {
     return handle != -1 && GameApp()->m_sound.IsPlaying(handle);
 }
 
-int CScene::IsSoundValid(int handle) { return handle != -1 && GameApp()->m_sound.IsValid(handle); }
+int CScene::IsSoundValid(int handle) {
+    return handle != -1 && GameApp()->m_sound.IsValid(handle);
+}
 
 int CScene::PlayBgmLoop() {
     GameApp()->ApplyVolume();

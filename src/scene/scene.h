@@ -8,7 +8,7 @@
 // Everything the player sees is a scene: it owns a background and its sprites, draws itself into
 // the view's off-screen picture and reacts to the input and ticks the view hands it.
 class CScene {
-public:
+  public:
     CScene();
     virtual ~CScene();
     CScene(const CScene&) = delete;
@@ -55,11 +55,11 @@ public:
     CSprite* m_pHovered = nullptr;
     int m_sounds[9];  // 0 is the background music; 1..8 are the derived scene's
 
-protected:
+  protected:
     void DrawBackground(const platform::Rect* area);
     void DrawSprites(const platform::Rect* area);
 
-private:
+  private:
     // The sprites' changes go to whichever view the application has when they happen.
     class ViewDirtyRects : public DirtyRectSink {
       public:
@@ -70,6 +70,6 @@ private:
 
 // The base of every scene that is not a play scene: each tick steps every sprite one phase on.
 class CMenuScene : public CScene {
-public:
+  public:
     void OnTick() override;
 };

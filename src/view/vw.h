@@ -21,7 +21,7 @@ static_assert(sizeof(PresentationHeader) == 552);
 // The one child window in which the game is seen: it owns the off-screen picture the scene
 // composes into, presents dirty areas of it, runs the frame clock and hands input to the scene.
 class CVw : public platform::Window {
-public:
+  public:
     static constexpr int kWidth = 640;
     static constexpr int kHeight = 480;
     // The frame-clock message's timer identifier.
@@ -59,7 +59,7 @@ public:
     // The chord of three keys that opens everything (a grown-up's shortcut, see README).
     static bool IsUnlockChordHeld();
 
-private:
+  private:
     void OnTimer(uintptr_t id);
     void OnKeyDown(int key, intptr_t flags);
     void OnLButtonDown(int x, int y);

@@ -25,7 +25,7 @@ class DatacheckInfoTest : public testing::Test {
   protected:
     void SetUp() override {
         tool_ = std::string(DODOREE_BUILD_DIR) + "/dodoree-data";
-        
+
         dir_ = fs::temp_directory_path() / ("dodoree-info-" + std::to_string(::getpid()));
         fs::create_directories(dir_);
     }

@@ -26,7 +26,7 @@ class DatacheckSoundChartInfoTest : public testing::TestWithParam<InfoCase> {};
 
 TEST_P(DatacheckSoundChartInfoTest, DescribesTheFileAsTheGameReadsIt) {
     const std::string tool = std::string(DODOREE_BUILD_DIR) + "/dodoree-data";
-    
+
     const InfoCase& c = GetParam();
     const std::string path = wav_bytes::WriteTempFile(c.file, c.bytes);
     FILE* pipe = ::popen(("'" + tool + "' info '" + path + "'").c_str(), "r");

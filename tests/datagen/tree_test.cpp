@@ -110,7 +110,8 @@ TEST_F(BrokenTree, NamesATruncatedPicture) {
 std::string TrueColorCopy(const std::string& eightBit) {
     auto u32 = [&](size_t at) {
         return uint32_t(uint8_t(eightBit[at])) | uint32_t(uint8_t(eightBit[at + 1])) << 8 |
-               uint32_t(uint8_t(eightBit[at + 2])) << 16 | uint32_t(uint8_t(eightBit[at + 3])) << 24;
+               uint32_t(uint8_t(eightBit[at + 2])) << 16 |
+               uint32_t(uint8_t(eightBit[at + 3])) << 24;
     };
     const uint32_t width = u32(18), height = u32(22);
     const uint32_t stride = (width * 3 + 3) / 4 * 4;

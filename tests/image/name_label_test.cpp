@@ -103,8 +103,7 @@ TEST(NameLabelTest, RealTextIsDrawnInsideTheBox) {
         GTEST_SKIP() << "no font";
     platform::Screen screen;
     CNameLabel label;
-    ASSERT_EQ(label.Create("도도리", platform::Rect{0, 0, 120, 24}, screen, kLabelRight, 16, 1),
-              1);
+    ASSERT_EQ(label.Create("도도리", platform::Rect{0, 0, 120, 24}, screen, kLabelRight, 16, 1), 1);
     const std::vector<uint32_t>& face = label.GetFace();
     int minX = 1000, maxX = -1, minY = 1000, maxY = -1;
     for (int y = 0; y < 24; ++y)

@@ -6,10 +6,10 @@
 #include <fstream>
 
 #include "app/string_table.h"
-#include "support/wav_bytes.h"
 #include "platform/headless/headless_sound_device.h"
 #include "platform/trace.h"
 #include "support/test_app.h"
+#include "support/wav_bytes.h"
 
 namespace {
 
@@ -162,7 +162,8 @@ TEST_F(SoundManagerTest, FilesThatAreNotPlayablePcmYieldNoHandle) {
         wav_bytes::WriteTempFile("norate.wav", wav_bytes::PcmWav(1, 0, 16, samples));
     const std::string text = wav_bytes::WriteTempFile("text.wav", {'h', 'e', 'l', 'l', 'o'});
     const std::string folder = std::filesystem::temp_directory_path().string();
-    for (const std::string& path : {adpcm, bits24, noRate, text, folder, std::string("/nonexistent.wav")}) {
+    for (const std::string& path :
+         {adpcm, bits24, noRate, text, folder, std::string("/nonexistent.wav")}) {
         EXPECT_EQ(sound.LoadWav(path, "Data\\X.wav"), -1) << path;
     }
     EXPECT_EQ(Load(), 0);  // the failures took no slot

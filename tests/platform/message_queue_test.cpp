@@ -1,9 +1,10 @@
+#include "platform/message_queue.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/message_queue.h"
 #include "platform/messages.h"
 
 namespace {
@@ -11,7 +12,7 @@ namespace {
 using namespace platform;
 
 class LoggingWindow : public Window {
-public:
+  public:
     intptr_t WindowProc(uint32_t msg, uintptr_t wParam, intptr_t) override {
         received.push_back(msg);
         return static_cast<intptr_t>(wParam) * 2;

@@ -1,9 +1,10 @@
+#include "platform/script.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/messages.h"
 #include "platform/message_queue.h"
+#include "platform/messages.h"
 #include "platform/screen.h"
-#include "platform/script.h"
 
 namespace {
 
@@ -13,13 +14,14 @@ using Kind = ScriptCommand::Kind;
 TEST(Script, TapsExpandToDownAndUpAndCommandsRunInTimeThenFileOrder) {
     Script s;
     std::string error;
-    ASSERT_TRUE(ParseScript("# a comment\n"
-                            "at 100 key Left\n"
-                            "at 110 down RCtrl   # right control\n"
-                            "at 100 click 5 6\n"
-                            "answer Cancel\n"
-                            "end 900\n",
-                            &s, &error))
+    ASSERT_TRUE(
+        ParseScript("# a comment\n"
+                    "at 100 key Left\n"
+                    "at 110 down RCtrl   # right control\n"
+                    "at 100 click 5 6\n"
+                    "answer Cancel\n"
+                    "end 900\n",
+                    &s, &error))
         << error;
     ASSERT_EQ(s.commands.size(), 6u);
     EXPECT_EQ(s.commands[0].kind, Kind::KeyDown);
@@ -48,7 +50,7 @@ TEST(Script, WithoutEndTheRunClosesTenSecondsAfterTheLastCommand) {
 
 TEST(Script, BadLinesAreRefusedWithTheirLineNumber) {
     const char* bad[] = {"at x key Left", "at 10 key Enter", "at 10 shot ../up.png",
-                         "at 10 click 5",  "answer Maybe",    "jump 10"};
+                         "at 10 click 5", "answer Maybe",    "jump 10"};
     for (const char* line : bad) {
         Script s;
         std::string error;
@@ -75,9 +77,10 @@ namespace {
 TEST(ScriptPlayer, EachControlKeyIsHeldOnItsOwnAndARepeatIsFlaggedPerKey) {
     platform::Script s;
     std::string error;
-    ASSERT_TRUE(platform::ParseScript("at 0 down LCtrl\nat 10 down RCtrl\nat 20 down RCtrl\n"
-                                      "at 30 up LCtrl\n",
-                                      &s, &error));
+    ASSERT_TRUE(
+        platform::ParseScript("at 0 down LCtrl\nat 10 down RCtrl\nat 20 down RCtrl\n"
+                              "at 30 up LCtrl\n",
+                              &s, &error));
     platform::Screen screen;
     platform::ScriptPlayer player(std::move(s), screen, ".");
     struct Keys : platform::Window {

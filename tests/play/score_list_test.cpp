@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "play/score.h"
 
@@ -115,7 +115,8 @@ class ScoreLoadTest : public testing::Test {
 };
 
 TEST_F(ScoreLoadTest, LoadsAChartAfterTheRowsAlreadyThereAndCountsOnlyItsOwn) {
-    const std::string six = WriteChart("Six.bsq", "Elapse=200\r\n0001,0000\r\n0000,0001\r\n1000,0000\r\n");
+    const std::string six =
+        WriteChart("Six.bsq", "Elapse=200\r\n0001,0000\r\n0000,0001\r\n1000,0000\r\n");
     CScore score;
     score.AddNoteTail(7, 7);
     ASSERT_TRUE(score.Load(six));

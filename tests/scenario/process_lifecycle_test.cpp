@@ -23,7 +23,7 @@ std::string ReadFile(const std::string& path) {
 
 // The real backend on SDL's dummy drivers, started in the background in a folder of its own.
 class BackgroundGame {
-public:
+  public:
     explicit BackgroundGame(const std::string& folder) : folder_(folder) {
         fs::create_directories(folder_);
         std::ofstream(folder_ + "/script.txt") << "end 60000\n";
@@ -43,7 +43,8 @@ public:
     // Waits until the game has entered its first scene.
     bool WaitUntilRunning() {
         for (int i = 0; i < 200; ++i) {
-            if (ReadFile(folder_ + "/trace.txt").find("beacon enter") != std::string::npos) return true;
+            if (ReadFile(folder_ + "/trace.txt").find("beacon enter") != std::string::npos)
+                return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(25));
         }
         return false;
@@ -60,15 +61,15 @@ public:
         if (pid_ > 0) StopWith(SIGKILL);
     }
 
-private:
+  private:
     std::string folder_;
     pid_t pid_ = -1;
 };
 
 std::string FreshFolder(const char* name) {
-    std::string folder = (fs::temp_directory_path() /
-                          (std::string(name) + "-" + std::to_string(::getpid())))
-                             .string();
+    std::string folder =
+        (fs::temp_directory_path() / (std::string(name) + "-" + std::to_string(::getpid())))
+            .string();
     fs::remove_all(folder);
     return folder;
 }

@@ -5,8 +5,8 @@
 #include "platform/message_queue.h"
 #include "platform/messages.h"
 #include "support/recording_scene.h"
-#include "view/vw.h"
 #include "support/test_app.h"
+#include "view/vw.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ using namespace platform;
 
 // An opaque 40 x 20 button whose pressed look the test can see.
 class TestButton : public CPhasedSprite {
-public:
+  public:
     TestButton(int x, int y) {
         Create(40, 20);
         std::memset(GetPixels(), 1, static_cast<size_t>(RowStride()) * 20);
@@ -31,7 +31,7 @@ public:
 };
 
 class PressReleaseTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(t.Start());
         t.app->SwitchScene(&scene, 0);
@@ -96,8 +96,7 @@ TEST_F(PressReleaseTest, HoverRepeatsOverASpriteAndEndsOnceWhenThePointerLeaves)
     Move(500, 400);
     Move(501, 400);
     using Hover = std::pair<CSprite*, int>;
-    EXPECT_EQ(scene.hovers,
-              std::vector<Hover>({{a, 1}, {a, 1}, {a, 0}, {b, 1}, {b, 0}}));
+    EXPECT_EQ(scene.hovers, std::vector<Hover>({{a, 1}, {a, 1}, {a, 0}, {b, 1}, {b, 0}}));
 }
 
 TEST_F(PressReleaseTest, TransparentPixelsAndDisabledSpritesAreNotHit) {

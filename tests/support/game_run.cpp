@@ -15,8 +15,8 @@ GameRun GameRun::Start(const std::string& binary, const std::string& script,
                        const std::string& environment) {
     static int counter = 0;
     GameRun run;
-    run.folder = (fs::temp_directory_path() / ("dodoree-run-" + std::to_string(::getpid()) + "-" +
-                                               std::to_string(counter++)))
+    run.folder = (fs::temp_directory_path() /
+                  ("dodoree-run-" + std::to_string(::getpid()) + "-" + std::to_string(counter++)))
                      .string();
     fs::remove_all(run.folder);
     fs::create_directories(run.folder + "/shots");
@@ -64,8 +64,8 @@ Picture Picture::Load(const std::string& path) {
     picture.height = static_cast<int>(image.height);
     picture.pixels.resize(static_cast<size_t>(picture.width) * picture.height);
     for (size_t i = 0; i < picture.pixels.size(); ++i) {
-        picture.pixels[i] = (uint32_t{rgb[i * 3]} << 16) | (uint32_t{rgb[i * 3 + 1]} << 8) |
-                            rgb[i * 3 + 2];
+        picture.pixels[i] =
+            (uint32_t{rgb[i * 3]} << 16) | (uint32_t{rgb[i * 3 + 1]} << 8) | rgb[i * 3 + 2];
     }
     return picture;
 }

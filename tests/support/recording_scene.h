@@ -7,7 +7,7 @@
 
 // A scene that writes down what reaches it.
 class RecordingScene : public CScene {
-public:
+  public:
     explicit RecordingScene(std::string name = "scene", std::vector<std::string>* log = nullptr)
         : name_(std::move(name)), log_(log) {}
 
@@ -41,7 +41,7 @@ public:
     std::vector<CSprite*> clicks;
     std::vector<std::pair<CSprite*, int>> hovers;
 
-private:
+  private:
     void Note(const std::string& what) {
         if (log_ != nullptr) log_->push_back(name_ + " " + what);
     }

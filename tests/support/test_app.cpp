@@ -1,10 +1,10 @@
 #include "support/test_app.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-
-#include <unistd.h>
 
 #include "platform/message_queue.h"
 #include "platform/messages.h"

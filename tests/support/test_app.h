@@ -16,13 +16,13 @@
 #include "platform/trace.h"
 
 class TestClock : public platform::Clock {
-public:
+  public:
     uint32_t Milliseconds() override { return now; }
     uint32_t now = 0;
 };
 
 class TestServices : public platform::EventPump, public platform::Input, public platform::Dialogs {
-public:
+  public:
     void WaitForEvents(double) override { ++waits; }
     bool IsKeyDown(int key) override { return keysDown.count(key) != 0; }
     void SetTextInput(bool on) override { textInput = on; }
@@ -35,13 +35,13 @@ public:
     bool textInput = true;
     bool pointerShown = true;
     bool mouseCaptured = false;
-    std::deque<bool> answers;           // queued answers; when empty: OK for OK-only, else Cancel
-    std::vector<std::string> boxes;     // every text shown
+    std::deque<bool> answers;        // queued answers; when empty: OK for OK-only, else Cancel
+    std::vector<std::string> boxes;  // every text shown
 };
 
 // Settings, the lock and the trace go to a fresh temporary folder for each TestApp.
 class TestApp {
-public:
+  public:
     TestApp();
     ~TestApp();
 

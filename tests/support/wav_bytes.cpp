@@ -1,10 +1,10 @@
 #include "support/wav_bytes.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <unistd.h>
 
 namespace wav_bytes {
 
@@ -66,9 +66,8 @@ Bytes PcmWav(uint16_t channels, uint32_t rate, uint16_t bits, const Bytes& sampl
 }
 
 std::string WriteTempFile(const std::string& name, const Bytes& bytes) {
-    const std::filesystem::path folder =
-        std::filesystem::path(testing::TempDir()) /
-        ("dodoree-sound-tests-" + std::to_string(::getpid()));
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) /
+                                         ("dodoree-sound-tests-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::string path = (folder / name).string();
     std::FILE* f = std::fopen(path.c_str(), "wb");

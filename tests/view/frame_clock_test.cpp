@@ -10,7 +10,7 @@
 namespace {
 
 class FrameClockTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(t.Start());
         t.app->SwitchScene(&scene, 0);

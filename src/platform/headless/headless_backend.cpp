@@ -17,7 +17,8 @@ void HeadlessBackend::WaitForEvents(double deadlineMs) {
         if (!queue.Empty()) return;
         if (deadlineMs >= 0 && deadlineMs <= now_) return;
 
-        double next = script_ != nullptr ? script_->NextTime() : std::numeric_limits<double>::infinity();
+        double next =
+            script_ != nullptr ? script_->NextTime() : std::numeric_limits<double>::infinity();
         if (deadlineMs >= 0) next = std::min(next, std::ceil(deadlineMs));
         if (std::isinf(next)) {
             // Nothing can ever happen again: end the run as the game's own exit does.

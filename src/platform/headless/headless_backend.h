@@ -12,7 +12,7 @@ class ScriptPlayer;
 // The test backend: virtual milliseconds that jump to the next thing due, input from a script,
 // no window and no device. A three-minute stage plays in well under a second.
 class HeadlessBackend : public Clock, public EventPump, public Input, public Dialogs {
-public:
+  public:
     explicit HeadlessBackend(ScriptPlayer* script) : script_(script) {}
 
     uint32_t Milliseconds() override { return now_; }
@@ -25,7 +25,7 @@ public:
 
     bool MessageBox(const std::string& text, bool okCancel) override;
 
-private:
+  private:
     ScriptPlayer* script_;
     uint32_t now_ = 0;
 };

@@ -6,13 +6,13 @@
 // that steps right on every tick of a 60 ms clock and jumps down on each key, and trace
 // lines that say what it saw.
 class BeaconScene : public CScene {
-public:
+  public:
     int Enter(int param) override;
     int Leave() override;
     void OnTick() override;
     int OnKeyDown(int key) override;
 
-private:
+  private:
     void Note(const std::string& event);
 
     CPhasedSprite* square = nullptr;

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "play/random.h"
-#include "stages/stage1/sprite_shelf.h"
 #include "stages/stage1/paths.h"
+#include "stages/stage1/sprite_shelf.h"
 
 namespace {
 

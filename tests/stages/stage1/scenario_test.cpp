@@ -6,8 +6,8 @@
 #include <iterator>
 #include <sstream>
 
-#include "support/game_run.h"
 #include "stages/stage1/support/script.h"
+#include "support/game_run.h"
 
 namespace {
 
