@@ -109,7 +109,7 @@ std::string LocateDataFile(const std::string& path, const std::string& discRoot)
         if (!found.empty()) break;
         if (!asked) TraceMissing(path);
         asked = true;
-        if (!ShowMessage(strings::kInsertDisc, true)) break;
+        if (!ShowMessage(strings::kInsertDisc, platform::Buttons::kOkCancel)) break;
     }
     // The message box may have disturbed the sound; the old game set the volume again.
     if (asked && GameApp()) GameApp()->ApplyVolume();

@@ -8,13 +8,13 @@
 
 namespace {
 
-bool Show(int stringId, const std::string& text, bool okCancel) {
+bool Show(int stringId, const std::string& text, platform::Buttons buttons) {
     CGameApp* app = GameApp();
     if (app == nullptr) {
         std::fprintf(stderr, "%s\n", text.c_str());
         return false;
     }
-    bool ok = app->Platform().dialogs.MessageBox(text, okCancel);
+    bool ok = app->Platform().dialogs.MessageBox(text, buttons);
     // One line per box: the text's line breaks are shown as "\n".
     std::string oneLine;
     for (char c : text) oneLine += c == '\n' ? std::string("\\n") : std::string(1, c);
@@ -24,10 +24,10 @@ bool Show(int stringId, const std::string& text, bool okCancel) {
 
 }  // namespace
 
-bool ShowMessage(int stringId, bool okCancel) {
-    return Show(stringId, strings::Load(stringId), okCancel);
+bool ShowMessage(int stringId, platform::Buttons buttons) {
+    return Show(stringId, strings::Load(stringId), buttons);
 }
 
-bool ShowPlainMessage(const std::string& text, bool okCancel) {
-    return Show(0, text, okCancel);
+bool ShowPlainMessage(const std::string& text, platform::Buttons buttons) {
+    return Show(0, text, buttons);
 }

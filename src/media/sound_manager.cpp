@@ -60,7 +60,7 @@ bool CSoundManager::Play(int handle, bool loop) {
     Slot& slot = slots[handle];
     // A sound playing once is left to finish; a looping one starts over.
     if (device->IsPlayingOnce(slot.buffer)) return true;
-    device->Play(slot.buffer, loop);
+    device->Play(slot.buffer, loop ? platform::Playback::kLoop : platform::Playback::kOnce);
     slot.looping = loop;
     slot.started = true;
     TraceSound(loop ? "loop" : "play", slot);

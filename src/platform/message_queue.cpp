@@ -25,19 +25,19 @@ void MessageQueue::PostQuit(int exitCode) {
     messages_.push_back(Message{nullptr, WM_QUIT, static_cast<uintptr_t>(exitCode), 0, {}});
 }
 
-bool MessageQueue::Peek(Message* out, uint32_t first, uint32_t last, bool remove) {
+bool MessageQueue::Peek(Message* out, uint32_t first, uint32_t last, PeekMode mode) {
     auto matches = [&](const Message& m) {
         return (first == 0 && last == 0) || (m.msg >= first && m.msg <= last);
     };
     auto it = std::find_if(messages_.begin(), messages_.end(), matches);
     if (it == messages_.end()) return false;
     if (out != nullptr) *out = *it;
-    if (remove) messages_.erase(it);
+    if (mode == PeekMode::kRemove) messages_.erase(it);
     return true;
 }
 
 bool MessageQueue::Take(Message* out) {
-    return Peek(out, 0, 0, true);
+    return Peek(out, 0, 0, PeekMode::kRemove);
 }
 
 intptr_t MessageQueue::Dispatch(const Message& m) {

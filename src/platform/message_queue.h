@@ -30,8 +30,9 @@ class MessageQueue {
     void PostQuit(int exitCode);
 
     bool Empty() const { return messages_.empty(); }
-    // Looks for the first message with msg in [first, last] (0, 0 = any); with remove, takes it.
-    bool Peek(Message* out, uint32_t first, uint32_t last, bool remove);
+    enum class PeekMode { kLeave, kRemove };
+    // Looks for the first message with msg in [first, last] (0, 0 = any); kRemove takes it.
+    bool Peek(Message* out, uint32_t first, uint32_t last, PeekMode mode);
     // Takes the oldest message, if any.
     bool Take(Message* out);
     // Hands a taken message to its window; thread messages are not dispatched.

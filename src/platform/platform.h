@@ -40,6 +40,8 @@ struct PcmFormat {
     int bitsPerSample = 16;  // 8 (unsigned) or 16 (signed)
 };
 
+enum class Playback { kOnce, kLoop };
+
 // Sound buffers held whole in memory, each playable once or looping from its start.
 class SoundDevice {
   public:
@@ -49,7 +51,7 @@ class SoundDevice {
     // Returns a buffer id, or -1 when the samples cannot be used.
     virtual int CreateBuffer(const PcmFormat& format, const uint8_t* samples, size_t bytes) = 0;
     virtual void Release(int buffer) = 0;
-    virtual void Play(int buffer, bool looping) = 0;  // always from the first sample
+    virtual void Play(int buffer, Playback playback) = 0;  // always from the first sample
     virtual void Stop(int buffer) = 0;
     virtual bool IsPlayingOnce(int buffer) = 0;     // started without looping and not yet ended
     virtual void SetMasterVolume(double gain) = 0;  // 0..1, the game's own; never the system's
@@ -65,12 +67,14 @@ class Input {
     virtual void SetMouseCapture(bool captured) = 0;
 };
 
+enum class Buttons { kOk, kOkCancel };
+
 // Modal questions to the player.
 class Dialogs {
   public:
     virtual ~Dialogs() = default;
     // Shows text (UTF-8, '\n' breaks lines) with OK, or OK and Cancel. True means OK.
-    virtual bool MessageBox(const std::string& text, bool okCancel) = 0;
+    virtual bool MessageBox(const std::string& text, Buttons buttons) = 0;
 };
 
 // What the game's code is handed at start: one of each service, and the shared screen.

@@ -64,9 +64,9 @@ const overlay::StagePanels& KeyDownStagePanels(int stage) {
 
 int CPlayScene::LoadKeyDownPanel() {
     const overlay::Panel& panel = KeyDownStagePanels(stageNumber).keyDown;
-    keyDownPanel = AddPlaySprite(panel.panel.name, panel.panel.at, 1, false);
+    keyDownPanel = AddPlaySprite(panel.panel.name, panel.panel.at, 1, SpriteClicks::kIgnored);
     if (keyDownPanel == nullptr) return 0;
-    keyDownYes = AddPlaySprite(overlay::kYesButton, panel.yes, kButtonCells, true);
+    keyDownYes = AddPlaySprite(overlay::kYesButton, panel.yes, kButtonCells, SpriteClicks::kTaken);
     if (keyDownYes == nullptr) return 0;
     keyDownPanelLoaded = 1;
     return 1;
@@ -80,9 +80,11 @@ int CPlayScene::LoadAccountPanel() {
     accountPanel = accountYes = nullptr;
     const overlay::StagePanels* panels = overlay::PanelsForStage(stageNumber);
     if (panels == nullptr || panels->account == nullptr) return 1;
-    accountPanel = AddPlaySprite(panels->account->name, panels->account->at, 1, false);
+    accountPanel =
+        AddPlaySprite(panels->account->name, panels->account->at, 1, SpriteClicks::kIgnored);
     if (accountPanel == nullptr) return 0;
-    accountYes = AddPlaySprite(overlay::kYesButton, panels->accountYes, kButtonCells, true);
+    accountYes =
+        AddPlaySprite(overlay::kYesButton, panels->accountYes, kButtonCells, SpriteClicks::kTaken);
     return accountYes != nullptr ? 1 : 0;
 }
 
@@ -93,7 +95,7 @@ void CPlayScene::ShowAccountPanel(bool show) {
 int CPlayScene::LoadResultPictures() {
     restPicture = nextPicture = allClearPicture = nullptr;
     auto add = [this](const overlay::Picture& picture) {
-        return AddPlaySprite(picture.name, picture.at, 1, false);
+        return AddPlaySprite(picture.name, picture.at, 1, SpriteClicks::kIgnored);
     };
     if ((finishPicture = add(overlay::kFinish)) == nullptr) return 0;
     if ((retryPicture = add(overlay::kRetry)) == nullptr) return 0;
@@ -114,13 +116,14 @@ int CPlayScene::LoadResultPictures() {
 int CPlayScene::LoadReplayBox() {
     const overlay::Panel& panel =
         stageNumber == 2 ? overlay::PanelsForStage(2)->replay : overlay::PanelsForStage(1)->replay;
-    replayPanel = AddPlaySprite(panel.panel.name, panel.panel.at, 1, false);
+    replayPanel = AddPlaySprite(panel.panel.name, panel.panel.at, 1, SpriteClicks::kIgnored);
     if (replayPanel == nullptr) return 0;
-    replayYes = AddPlaySprite(overlay::kYesButton, panel.yes, kButtonCells, true);
+    replayYes = AddPlaySprite(overlay::kYesButton, panel.yes, kButtonCells, SpriteClicks::kTaken);
     if (replayYes == nullptr) return 0;
-    replayNo = AddPlaySprite(overlay::kNoButton, panel.no, kButtonCells, true);
+    replayNo = AddPlaySprite(overlay::kNoButton, panel.no, kButtonCells, SpriteClicks::kTaken);
     if (replayNo == nullptr) return 0;
-    replayBadge = AddPlaySprite(overlay::kReplayBadge, overlay::kReplayBadgeAt, 1, true);
+    replayBadge =
+        AddPlaySprite(overlay::kReplayBadge, overlay::kReplayBadgeAt, 1, SpriteClicks::kTaken);
     return replayBadge != nullptr ? 1 : 0;
 }
 
@@ -132,11 +135,12 @@ int CPlayScene::LoadWallpaperPanel() {
     const overlay::StagePanels* panels = overlay::PanelsForStage(stageNumber);
     if (panels == nullptr) return 0;
     const overlay::Panel& panel = panels->wallpaper;
-    wallpaperPanel = AddPlaySprite(panel.panel.name, panel.panel.at, 1, false);
+    wallpaperPanel = AddPlaySprite(panel.panel.name, panel.panel.at, 1, SpriteClicks::kIgnored);
     if (wallpaperPanel == nullptr) return 0;
-    wallpaperYes = AddPlaySprite(overlay::kYesButton, panel.yes, kButtonCells, true);
+    wallpaperYes =
+        AddPlaySprite(overlay::kYesButton, panel.yes, kButtonCells, SpriteClicks::kTaken);
     if (wallpaperYes == nullptr) return 0;
-    wallpaperNo = AddPlaySprite(overlay::kNoButton, panel.no, kButtonCells, true);
+    wallpaperNo = AddPlaySprite(overlay::kNoButton, panel.no, kButtonCells, SpriteClicks::kTaken);
     return wallpaperNo != nullptr ? 1 : 0;
 }
 

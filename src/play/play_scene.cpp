@@ -32,9 +32,10 @@ void CPlayScene::ForgetSprites() {
 }
 
 CPhasedSprite* CPlayScene::AddPlaySprite(const char* name, platform::Point position, int cells,
-                                         bool clickable, bool shown) {
-    CPhasedSprite* sprite = AddSprite(name, clickable ? 1 : 0, position, 1, cells, cells);
-    if (sprite != nullptr && !shown) sprite->SetVisible(0);
+                                         SpriteClicks clicks, SpriteShown shown) {
+    CPhasedSprite* sprite =
+        AddSprite(name, clicks == SpriteClicks::kTaken ? 1 : 0, position, 1, cells, cells);
+    if (sprite != nullptr && shown == SpriteShown::kHidden) sprite->SetVisible(0);
     return sprite;
 }
 
@@ -57,7 +58,8 @@ int CPlayScene::OnHover(CSprite* sprite, int over) {
 int CPlayScene::LoadCupTree() {
     cupTree = nullptr;
     if (stageNumber != 1 && stageNumber != 3 && stageNumber != 4 && stageNumber != 5) return 0;
-    cupTree = AddPlaySprite("Data\\Common\\Botany_CupTree.bmp", {545, 385}, 4, false, true);
+    cupTree = AddPlaySprite("Data\\Common\\Botany_CupTree.bmp", {545, 385}, 4,
+                            SpriteClicks::kIgnored, SpriteShown::kShown);
     if (cupTree == nullptr) return 0;
     cupTree->SetPhase(2);
     return 1;
@@ -78,7 +80,7 @@ void CPlayScene::ShowCupTree(bool show) {
 }
 
 int CPlayScene::LoadToneDown() {
-    toneDown = AddPlaySprite("Data\\Common\\ToneDown.bmp", {0, 0}, 1, false);
+    toneDown = AddPlaySprite("Data\\Common\\ToneDown.bmp", {0, 0}, 1, SpriteClicks::kIgnored);
     return toneDown != nullptr ? 1 : 0;
 }
 

@@ -155,10 +155,11 @@ class CPlayScene : public CScene {
     CPhasedSprite* cupTree = nullptr;
 
   protected:
-    // A one-column sprite at depth 50, hidden unless shown is set; null when the picture
-    // cannot be used.
+    enum class SpriteClicks { kIgnored, kTaken };
+    enum class SpriteShown { kHidden, kShown };
+    // A one-column sprite at depth 50; null when the picture cannot be used.
     CPhasedSprite* AddPlaySprite(const char* name, platform::Point position, int cells,
-                                 bool clickable, bool shown = false);
+                                 SpriteClicks clicks, SpriteShown shown = SpriteShown::kHidden);
 
   private:
     void ForgetSprites();

@@ -24,13 +24,15 @@ void SetVisibility(CPhasedSprite* sprite, bool show) {
 }  // namespace
 
 int CPlayScene::LoadPercent() {
-    percentUnits = AddPlaySprite(kPercentDigits, {302, 245}, kDigitCells, false);
+    percentUnits = AddPlaySprite(kPercentDigits, {302, 245}, kDigitCells, SpriteClicks::kIgnored);
     if (percentUnits == nullptr) return 0;
-    percentTens = AddPlaySprite(kPercentDigits, {263, 245}, kDigitCells, false);
+    percentTens = AddPlaySprite(kPercentDigits, {263, 245}, kDigitCells, SpriteClicks::kIgnored);
     if (percentTens == nullptr) return 0;
-    percentHundreds = AddPlaySprite(kPercentDigits, {224, 245}, kDigitCells, false);
+    percentHundreds =
+        AddPlaySprite(kPercentDigits, {224, 245}, kDigitCells, SpriteClicks::kIgnored);
     if (percentHundreds == nullptr) return 0;
-    percentMark = AddPlaySprite("Data\\Common\\PercentMark.bmp", {341, 245}, 1, false);
+    percentMark =
+        AddPlaySprite("Data\\Common\\PercentMark.bmp", {341, 245}, 1, SpriteClicks::kIgnored);
     return percentMark != nullptr ? 1 : 0;
 }
 
@@ -77,7 +79,8 @@ void CPlayScene::ShowPercent(bool show) {
 int CPlayScene::LoadPoints() {
     static constexpr int kStartX[6] = {380, 341, 302, 263, 224, 185};
     for (int k = 0; k < 6; ++k) {
-        pointDigits[k] = AddPlaySprite(kPointDigits, {kStartX[k], 180}, kDigitCells, false);
+        pointDigits[k] =
+            AddPlaySprite(kPointDigits, {kStartX[k], 180}, kDigitCells, SpriteClicks::kIgnored);
         if (pointDigits[k] == nullptr) return 0;
     }
     return 1;

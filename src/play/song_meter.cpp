@@ -27,25 +27,31 @@ void ShowBeat(CPhasedSprite* slot, int beat) {
 
 int CPlayScene::LoadSongMeter() {
     noteStep = {13, 13};
-    songMeterFrame = AddPlaySprite("Data\\Common\\GN_SongMeter.bmp", {9, 87}, 1, false, true);
+    songMeterFrame = AddPlaySprite("Data\\Common\\GN_SongMeter.bmp", {9, 87}, 1,
+                                   SpriteClicks::kIgnored, SpriteShown::kShown);
     if (songMeterFrame == nullptr) return 0;
-    arrow = AddPlaySprite("Data\\Common\\GN_Yaji.bmp", {0, 295}, 3, false, true);
+    arrow = AddPlaySprite("Data\\Common\\GN_Yaji.bmp", {0, 295}, 3, SpriteClicks::kIgnored,
+                          SpriteShown::kShown);
     if (arrow == nullptr) return 0;
     arrow->SetPhase(0);
     arrowLevel = 0;
     for (int i = 0; i < kMeterSlots; ++i) {
         int y = 144 + noteStep.y * i;
-        leftNotes[i] = AddPlaySprite(kNotePicture, {42, y}, kNoteCells, false, true);
+        leftNotes[i] = AddPlaySprite(kNotePicture, {42, y}, kNoteCells, SpriteClicks::kIgnored,
+                                     SpriteShown::kShown);
         if (leftNotes[i] == nullptr) return 0;
         leftNotes[i]->SetPhase(kBlankNotePhase);
-        rightNotes[i] = AddPlaySprite(kNotePicture, {68, y}, kNoteCells, false, true);
+        rightNotes[i] = AddPlaySprite(kNotePicture, {68, y}, kNoteCells, SpriteClicks::kIgnored,
+                                      SpriteShown::kShown);
         if (rightNotes[i] == nullptr) return 0;
         rightNotes[i]->SetPhase(kBlankNotePhase);
     }
-    hitsL = AddPlaySprite("Data\\Common\\GN_HitsL.bmp", {31, 298}, 2, false, true);
+    hitsL = AddPlaySprite("Data\\Common\\GN_HitsL.bmp", {31, 298}, 2, SpriteClicks::kIgnored,
+                          SpriteShown::kShown);
     if (hitsL == nullptr) return 0;
     hitsL->SetPhase(kUnlitFlash);
-    hitsR = AddPlaySprite("Data\\Common\\GN_HitsR.bmp", {61, 298}, 2, false, true);
+    hitsR = AddPlaySprite("Data\\Common\\GN_HitsR.bmp", {61, 298}, 2, SpriteClicks::kIgnored,
+                          SpriteShown::kShown);
     if (hitsR == nullptr) return 0;
     hitsR->SetPhase(kUnlitFlash);
     hitsLTimer = 0;

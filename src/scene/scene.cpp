@@ -231,7 +231,8 @@ int CScene::PlayBgmOnce() {
 
 void CScene::DiscardKeyMessages() {
     platform::MessageQueue& queue = platform::Queue();
-    while (queue.Peek(nullptr, platform::WM_KEYDOWN, platform::WM_KEYLAST, true)) {
+    while (queue.Peek(nullptr, platform::WM_KEYDOWN, platform::WM_KEYLAST,
+                      platform::MessageQueue::PeekMode::kRemove)) {
     }
 }
 

@@ -150,7 +150,8 @@ TEST_F(ScratchDir, AbsolutePathsAreTakenAsThemselves) {
 namespace {
 
 struct ScriptedDialogs : platform::Dialogs {
-    bool MessageBox(const std::string& text, bool okCancel) override {
+    bool MessageBox(const std::string& text, platform::Buttons buttons) override {
+        const bool okCancel = buttons == platform::Buttons::kOkCancel;
         texts.push_back(text);
         okCancels.push_back(okCancel);
         if (onAsk) onAsk();

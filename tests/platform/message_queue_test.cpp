@@ -40,12 +40,12 @@ TEST(MessageQueue, PeekFindsTheFirstMessageOfARangeAndRemovesOnlyWhenAsked) {
     queue.Post(&w, WM_KEYDOWN, 'A');
     queue.Post(&w, WM_KEYUP, 'A');
     Message m;
-    ASSERT_TRUE(queue.Peek(&m, WM_KEYDOWN, WM_KEYLAST, false));
+    ASSERT_TRUE(queue.Peek(&m, WM_KEYDOWN, WM_KEYLAST, platform::MessageQueue::PeekMode::kLeave));
     EXPECT_EQ(m.msg, WM_KEYDOWN);
-    ASSERT_TRUE(queue.Peek(&m, WM_KEYDOWN, WM_KEYLAST, true));
-    ASSERT_TRUE(queue.Peek(&m, WM_KEYDOWN, WM_KEYLAST, true));
+    ASSERT_TRUE(queue.Peek(&m, WM_KEYDOWN, WM_KEYLAST, platform::MessageQueue::PeekMode::kRemove));
+    ASSERT_TRUE(queue.Peek(&m, WM_KEYDOWN, WM_KEYLAST, platform::MessageQueue::PeekMode::kRemove));
     EXPECT_EQ(m.msg, WM_KEYUP);
-    EXPECT_FALSE(queue.Peek(&m, WM_KEYDOWN, WM_KEYLAST, true));
+    EXPECT_FALSE(queue.Peek(&m, WM_KEYDOWN, WM_KEYLAST, platform::MessageQueue::PeekMode::kRemove));
     ASSERT_TRUE(queue.Take(&m));
     EXPECT_EQ(m.msg, WM_MOUSEMOVE);
 }
@@ -73,7 +73,7 @@ TEST(MessageQueue, MessagesOfAWindowThatGoesAwayAreDropped) {
     delete w;
     EXPECT_EQ(Queue().InputWindow(), nullptr);
     Message m;
-    EXPECT_FALSE(Queue().Peek(&m, WM_TIMER, WM_TIMER, false));
+    EXPECT_FALSE(Queue().Peek(&m, WM_TIMER, WM_TIMER, platform::MessageQueue::PeekMode::kLeave));
 }
 
 }  // namespace

@@ -199,7 +199,8 @@ TEST_F(SdlBackendTest, ScriptCommandsArePlayedWhileWaitingAndAnswerMessageBoxes)
     ASSERT_TRUE(Queue().Take(&m));
     EXPECT_EQ(m.msg, WM_KEYDOWN);
     EXPECT_EQ(m.wParam, uintptr_t{VK_LEFT});
-    EXPECT_FALSE(backend_->MessageBox("Dodoree의 CD-ROM을 설정해 주십시오.", true));
+    EXPECT_FALSE(
+        backend_->MessageBox("Dodoree의 CD-ROM을 설정해 주십시오.", platform::Buttons::kOkCancel));
 }
 
 }  // namespace

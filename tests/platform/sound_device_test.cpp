@@ -27,7 +27,7 @@ TEST_P(HeadlessDurationTest, PlaysForTheSoundsRealDuration) {
     const std::vector<uint8_t> samples(c.bytes, 0);
     const int buffer = device.CreateBuffer(c.format, samples.data(), samples.size());
     ASSERT_GE(buffer, 0);
-    device.Play(buffer, false);
+    device.Play(buffer, platform::Playback::kOnce);
     clock.now = 70000 + c.lastPlayingMs;
     EXPECT_TRUE(device.IsPlayingOnce(buffer));
     clock.now += 1;
@@ -49,15 +49,15 @@ TEST(HeadlessSoundDeviceTest, LoopsNeverEndAndStopEndsAnySound) {
     const int looped = device.CreateBuffer({1, 100, 8}, samples.data(), samples.size());
     const int once = device.CreateBuffer({1, 100, 8}, samples.data(), samples.size());
     ASSERT_NE(looped, once);
-    device.Play(looped, true);
-    device.Play(once, false);
+    device.Play(looped, platform::Playback::kLoop);
+    device.Play(once, platform::Playback::kOnce);
     clock.now = 500;
     EXPECT_FALSE(device.IsPlayingOnce(looped));
     EXPECT_TRUE(device.IsPlayingOnce(once));
     device.Stop(once);
     EXPECT_FALSE(device.IsPlayingOnce(once));
     device.Release(once);
-    device.Play(once, false);  // a released buffer does nothing
+    device.Play(once, platform::Playback::kOnce);  // a released buffer does nothing
     EXPECT_FALSE(device.IsPlayingOnce(once));
 }
 
@@ -104,7 +104,7 @@ TEST_F(SdlSoundDeviceTest, PlaysEveryPcmLayoutOnceToItsEnd) {
         for (size_t i = 0; i < samples.size(); ++i) samples[i] = (i / 64) % 2 ? 0x90 : 0x70;
         const int buffer = device.CreateBuffer(f, samples.data(), samples.size());
         ASSERT_GE(buffer, 0);
-        device.Play(buffer, false);
+        device.Play(buffer, platform::Playback::kOnce);
         EXPECT_TRUE(device.IsPlayingOnce(buffer));
         EXPECT_TRUE(EndsWithinSeconds(buffer, 5));
         device.Release(buffer);
@@ -115,9 +115,9 @@ TEST_F(SdlSoundDeviceTest, LoopsAreNotPlayingOnceAndStopHaltsThem) {
     const std::vector<uint8_t> samples(2000, 0x80);
     const int buffer = device.CreateBuffer({1, 8000, 8}, samples.data(), samples.size());
     ASSERT_GE(buffer, 0);
-    device.Play(buffer, true);
+    device.Play(buffer, platform::Playback::kLoop);
     EXPECT_FALSE(device.IsPlayingOnce(buffer));
-    device.Play(buffer, false);  // the same channel, now once
+    device.Play(buffer, platform::Playback::kOnce);  // the same channel, now once
     EXPECT_TRUE(device.IsPlayingOnce(buffer));
     device.Stop(buffer);
     EXPECT_FALSE(device.IsPlayingOnce(buffer));
@@ -142,7 +142,7 @@ TEST_F(SdlSoundDeviceTest, GivesEachBufferItsOwnChannelUpTo256) {
 TEST_F(SdlSoundDeviceTest, AnEmptySoundEndsAtOnce) {
     const int buffer = device.CreateBuffer({2, 22050, 16}, nullptr, 0);
     ASSERT_GE(buffer, 0);
-    device.Play(buffer, false);
+    device.Play(buffer, platform::Playback::kOnce);
     EXPECT_TRUE(EndsWithinSeconds(buffer, 5));
 }
 

@@ -87,7 +87,7 @@ TEST_F(SceneSwitchTest, AFailingEnterEndsTheProgramWithoutLeavingTheFailedScene)
     EXPECT_EQ(log, std::vector<std::string>({"title enter 0", "title leave", "hub enter 0"}));
     EXPECT_EQ(t.app->MainWindow(), nullptr);
     Message quit;
-    ASSERT_TRUE(Queue().Peek(&quit, WM_QUIT, WM_QUIT, false));
+    ASSERT_TRUE(Queue().Peek(&quit, WM_QUIT, WM_QUIT, platform::MessageQueue::PeekMode::kLeave));
     EXPECT_EQ(t.TraceLines().back(), "0 enter-failed ID_SCENE_SELECT 0");
 }
 
@@ -105,8 +105,10 @@ TEST_F(SceneSwitchTest, KeysWaitingWhileASceneLoadsAreDiscarded) {
     Queue().Post(t.app->m_pView, WM_KEYUP, VK_LEFT, 0);
     Command(ID_TITLE);
     Message m;
-    EXPECT_FALSE(Queue().Peek(&m, WM_KEYDOWN, WM_KEYLAST, false));
-    EXPECT_TRUE(Queue().Peek(&m, WM_MOUSEMOVE, WM_MOUSEMOVE, false));
+    EXPECT_FALSE(
+        Queue().Peek(&m, WM_KEYDOWN, WM_KEYLAST, platform::MessageQueue::PeekMode::kLeave));
+    EXPECT_TRUE(
+        Queue().Peek(&m, WM_MOUSEMOVE, WM_MOUSEMOVE, platform::MessageQueue::PeekMode::kLeave));
 }
 
 TEST_F(SceneSwitchTest, VolumeLevelsFollowTheTable) {

@@ -12,9 +12,9 @@
 
 namespace fs = std::filesystem;
 
-bool TestServices::MessageBox(const std::string& text, bool okCancel) {
+bool TestServices::MessageBox(const std::string& text, platform::Buttons buttons) {
     boxes.push_back(text);
-    if (answers.empty()) return !okCancel;
+    if (answers.empty()) return buttons == platform::Buttons::kOk;
     bool ok = answers.front();
     answers.pop_front();
     return ok;
@@ -58,7 +58,7 @@ bool TestApp::Start() {
 void TestApp::DispatchAll() {
     platform::MessageQueue& queue = platform::Queue();
     platform::Message m;
-    while (queue.Peek(&m, 0, 0, false)) {
+    while (queue.Peek(&m, 0, 0, platform::MessageQueue::PeekMode::kLeave)) {
         if (m.target == nullptr && m.msg == platform::WM_QUIT) return;
         queue.Take(&m);
         queue.Dispatch(m);

@@ -28,7 +28,7 @@ class TestServices : public platform::EventPump, public platform::Input, public 
     void SetTextInput(bool on) override { textInput = on; }
     void ShowPointer(bool shown) override { pointerShown = shown; }
     void SetMouseCapture(bool captured) override { mouseCaptured = captured; }
-    bool MessageBox(const std::string& text, bool okCancel) override;
+    bool MessageBox(const std::string& text, platform::Buttons buttons) override;
 
     int waits = 0;
     std::set<int> keysDown;

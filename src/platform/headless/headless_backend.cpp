@@ -37,7 +37,8 @@ bool HeadlessBackend::IsKeyDown(int virtualKey) {
     return script_ != nullptr && script_->IsKeyDown(virtualKey);
 }
 
-bool HeadlessBackend::MessageBox(const std::string&, bool okCancel) {
+bool HeadlessBackend::MessageBox(const std::string&, Buttons buttons) {
+    const bool okCancel = buttons == Buttons::kOkCancel;
     bool ok = false;
     if (script_ != nullptr && script_->TakeAnswer(&ok)) return ok;
     // Unanswered boxes take the choice that can never loop forever.

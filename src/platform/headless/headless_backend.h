@@ -23,7 +23,7 @@ class HeadlessBackend : public Clock, public EventPump, public Input, public Dia
     void ShowPointer(bool) override {}
     void SetMouseCapture(bool) override {}
 
-    bool MessageBox(const std::string& text, bool okCancel) override;
+    bool MessageBox(const std::string& text, Buttons buttons) override;
 
   private:
     ScriptPlayer* script_;

@@ -30,11 +30,11 @@ void HeadlessSoundDevice::Release(int buffer) {
     buffers_.erase(buffer);
 }
 
-void HeadlessSoundDevice::Play(int buffer, bool looping) {
+void HeadlessSoundDevice::Play(int buffer, Playback playback) {
     auto it = buffers_.find(buffer);
     if (it == buffers_.end()) return;
     it->second.playing = true;
-    it->second.looping = looping;
+    it->second.looping = playback == Playback::kLoop;
     it->second.startedMs = clock_.Milliseconds();
 }
 

@@ -17,7 +17,7 @@ class HeadlessSoundDevice : public SoundDevice {
     void Close() override;
     int CreateBuffer(const PcmFormat& format, const uint8_t* samples, size_t bytes) override;
     void Release(int buffer) override;
-    void Play(int buffer, bool looping) override;
+    void Play(int buffer, Playback playback) override;
     void Stop(int buffer) override;
     bool IsPlayingOnce(int buffer) override;
     void SetMasterVolume(double gain) override { masterVolume_ = gain; }

@@ -210,7 +210,8 @@ void SdlBackend::SetMouseCapture(bool captured) {
     SDL_CaptureMouse(captured ? SDL_TRUE : SDL_FALSE);
 }
 
-bool SdlBackend::MessageBox(const std::string& text, bool okCancel) {
+bool SdlBackend::MessageBox(const std::string& text, Buttons buttons) {
+    const bool okCancel = buttons == Buttons::kOkCancel;
     bool ok = false;
     if (script_ && script_->TakeAnswer(&ok)) return ok;
 
@@ -218,7 +219,7 @@ bool SdlBackend::MessageBox(const std::string& text, bool okCancel) {
     // Escape answers Cancel, or OK when OK is all there is.
     Uint32 okFlags = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
     if (!okCancel) okFlags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
-    SDL_MessageBoxButtonData buttons[2] = {
+    SDL_MessageBoxButtonData choices[2] = {
         {okFlags, kOk, "확인"},
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kCancel, "취소"},
     };
@@ -228,7 +229,7 @@ bool SdlBackend::MessageBox(const std::string& text, bool okCancel) {
     box.title = options_.title.c_str();
     box.message = text.c_str();
     box.numbuttons = okCancel ? 2 : 1;
-    box.buttons = buttons;
+    box.buttons = choices;
 
     // The box stands over the picture as it is now, not over whatever the window held before.
     ShowChanges();

@@ -37,7 +37,7 @@ class SdlBackend : public Clock, public EventPump, public Input, public Dialogs 
     void ShowPointer(bool shown) override;
     void SetMouseCapture(bool captured) override;
 
-    bool MessageBox(const std::string& text, bool okCancel) override;
+    bool MessageBox(const std::string& text, Buttons buttons) override;
 
   private:
     double Now() const;  // fractional milliseconds since start

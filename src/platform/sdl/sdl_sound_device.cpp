@@ -115,12 +115,12 @@ void SdlSoundDevice::Release(int buffer) {
     buffers_[buffer].reset();
 }
 
-void SdlSoundDevice::Play(int buffer, bool looping) {
+void SdlSoundDevice::Play(int buffer, Playback playback) {
     if (!IsBuffer(buffer)) return;
     Buffer& b = *buffers_[buffer];
-    b.looping = looping;
+    b.looping = playback == Playback::kLoop;
     // Playing on a busy channel restarts it from the first sample.
-    Mix_PlayChannel(buffer, b.chunk, looping ? -1 : 0);
+    Mix_PlayChannel(buffer, b.chunk, b.looping ? -1 : 0);
 }
 
 void SdlSoundDevice::Stop(int buffer) {

@@ -29,9 +29,14 @@ int MakeAll(MovingObject* pool, int count, const SpriteMaker& make, const char* 
     return 1;
 }
 
-bool AtCatchPoint(const MovingObject& object, bool lateAllowed) {
+// Fish and trio fish may still be caught one phase past the catch point; trees, Grolla and
+// hidden notes may not.
+enum class Lateness { kOnTime, kLateAllowed };
+
+bool AtCatchPoint(const MovingObject& object, Lateness lateness) {
     int phase = object.sprite->GetPhase();
-    return IsActive(object) && (phase == kCatchPhase || (lateAllowed && phase == kLatePhase));
+    return IsActive(object) &&
+           (phase == kCatchPhase || (lateness == Lateness::kLateAllowed && phase == kLatePhase));
 }
 
 }  // namespace
@@ -132,7 +137,7 @@ bool Pools::AnythingInFlight() const {
 void Pools::ChooseRowTargets() {
     if (activeFish > 0) {
         for (MovingObject& fish : fishPool) {
-            if (AtCatchPoint(fish, true)) {
+            if (AtCatchPoint(fish, Lateness::kLateAllowed)) {
                 catchTarget = &fish;
                 break;
             }
@@ -145,19 +150,20 @@ void Pools::ChooseRowTargets() {
         }
     } else {
         for (int entry : trioTrack) {
-            if (entry >= 0 && AtCatchPoint(trioPool[entry], true)) {
+            if (entry >= 0 && AtCatchPoint(trioPool[entry], Lateness::kLateAllowed)) {
                 catchTarget = &trioPool[entry];
                 break;
             }
         }
     }
-    if (activeTree != kNoSide && AtCatchPoint(treePool[activeTree], false)) {
+    if (activeTree != kNoSide && AtCatchPoint(treePool[activeTree], Lateness::kOnTime)) {
         treeTarget = &treePool[activeTree];
     }
-    if (activeGrolla != kNoSide && AtCatchPoint(grollaPool[activeGrolla], false)) {
+    if (activeGrolla != kNoSide && AtCatchPoint(grollaPool[activeGrolla], Lateness::kOnTime)) {
         grollaTarget = &grollaPool[activeGrolla];
     }
-    if (activeHideNote != kNoSide && AtCatchPoint(hideNotePool[activeHideNote], false)) {
+    if (activeHideNote != kNoSide &&
+        AtCatchPoint(hideNotePool[activeHideNote], Lateness::kOnTime)) {
         hideNoteTarget = &hideNotePool[activeHideNote];
     }
 }
