@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "manifest/manifest.h"
 #include "music/stage1.h"
 #include "music/stage2.h"
 #include "music/stage3.h"
@@ -161,7 +162,7 @@ TEST(Stage2Charts, PhrasesStayInStepWithTheirSongs) {
             ExpectTargetsTwoRowsApart(phrase.chart);
             EXPECT_EQ(phrase.chart.elapse, Stage2Elapse(song));
             EXPECT_EQ(facts.rowsPerPass % int(phrase.chart.rows.size()), 0);
-            const int sounds = kPhraseSoundCount[*letter - 'A'];
+            const int sounds = manifest::kPhraseSounds[*letter - 'A'];
             std::vector<bool> struck(size_t(sounds) + 1, false);
             for (const CNote& row : phrase.chart.rows) {
                 for (int v : {row.GetBeatL(), row.GetBeatR()}) {

@@ -43,4 +43,8 @@ const Entry* Find(std::string_view path);
 
 const char* KindName(Kind kind);
 
+// How many phrase sounds ("Data\Scene2\SoundSource\A\1.Wav" ...) each letter A..Z has.
+inline constexpr int kPhraseSounds[26] = {6, 7, 5, 5, 4, 7, 5, 5, 3, 6, 7, 5, 6,
+                                          4, 5, 7, 5, 5, 4, 6, 6, 5, 8, 4, 6, 5};
+
 }  // namespace manifest

@@ -7,10 +7,6 @@
 
 namespace manifest {
 
-// How many phrase sounds each letter A..Z has.
-constexpr int kPhraseSounds[26] = {6, 7, 5, 5, 4, 7, 5, 5, 3, 6, 7, 5, 6,
-                                   4, 5, 7, 5, 5, 4, 6, 6, 5, 8, 4, 6, 5};
-
 void AddStage2Files(TableBuilder& t) {
     const std::string s = "Data\\Scene2\\";
     t.Background(s + "Bkgnd.bmp");

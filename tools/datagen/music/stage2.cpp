@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "manifest/manifest.h"
 #include "music/composer.h"
 #include "music/output.h"
 #include "music/random.h"
@@ -79,7 +80,7 @@ Piece MakeStage2Song(int song) {
 LetterPhrase MakeLetterPhrase(char letter) {
     const int index = letter - 'A';
     const int song = Stage2SongOf(letter);
-    const int sounds = kPhraseSoundCount[index];
+    const int sounds = manifest::kPhraseSounds[index];
     const int rows = PhraseRows(song);
     LetterPhrase phrase;
     phrase.chart.elapse = Stage2Elapse(song);

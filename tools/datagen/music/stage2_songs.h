@@ -26,10 +26,6 @@ inline constexpr Stage2SongFacts kStage2SongFacts[kStage2Songs] = {
     {"Data\\Scene2\\F6_Bgm.wav", 21534, "CJPS", 144, 3},
 };
 
-// How many phrase sounds each letter A..Z has.
-inline constexpr int kPhraseSoundCount[26] = {6, 7, 5, 5, 4, 7, 5, 5, 3, 6, 7, 5, 6,
-                                              4, 5, 7, 5, 5, 4, 6, 6, 5, 8, 4, 6, 5};
-
 // The song a letter ('A'..'Z') belongs to.
 constexpr int Stage2SongOf(char letter) {
     for (int song = 0; song < kStage2Songs; ++song) {

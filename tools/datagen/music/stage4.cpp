@@ -1,9 +1,9 @@
 #include "music/stage4.h"
 
-#include <cctype>
 #include <string>
 
 #include "music/output.h"
+#include "music/rival_files.h"
 #include "music/timing.h"
 
 namespace datagen::music {
@@ -81,21 +81,6 @@ Course MakeStage4Course(int rival) {
 
 namespace {
 
-int RivalOf(const std::string& upperName) {
-    for (int rival = 0; rival < kStage4Rivals; ++rival) {
-        std::string name = kStage4RivalNames[rival];
-        for (char& c : name) c = char(std::toupper(static_cast<unsigned char>(c)));
-        if (upperName.find(name) != std::string::npos) return rival;
-    }
-    return 0;
-}
-
-std::vector<std::string> RivalPaths(const std::string& before, const std::string& after) {
-    std::vector<std::string> paths;
-    for (const char* name : kStage4RivalNames) paths.push_back(before + name + after);
-    return paths;
-}
-
 std::vector<std::string> SessionPaths(const std::string& part) {
     std::vector<std::string> paths;
     for (int page = 1; page <= kStage4Rivals; ++page) {
@@ -109,24 +94,27 @@ int PageOf(const std::string& upperName) {
     return upperName[3] - '1';
 }
 
-const FileRegistrar kMusic(RivalPaths("Data\\Scene4\\", "_Bgm.wav"),
-                           [](const manifest::Entry& entry, Bytes* out, std::string*) {
-                               *out = RenderWavFile(
-                                   MakeStage4Course(RivalOf(FileNameOf(entry.path))).music);
-                               return true;
-                           });
+const FileRegistrar kMusic(
+    RivalPaths("Data\\Scene4\\", "_Bgm.wav", kStage4RivalNames),
+    [](const manifest::Entry& entry, Bytes* out, std::string*) {
+        *out = RenderWavFile(
+            MakeStage4Course(RivalOf(FileNameOf(entry.path), kStage4RivalNames)).music);
+        return true;
+    });
 
-const FileRegistrar kPlayerCharts(RivalPaths("Data\\Score\\S4_", "_vs_Lumo.bsq"),
-                                  [](const manifest::Entry& entry, Bytes* out, std::string*) {
-                                      *out = ChartFile(
-                                          MakeStage4Course(RivalOf(FileNameOf(entry.path))).chart);
-                                      return true;
-                                  });
+const FileRegistrar kPlayerCharts(
+    RivalPaths("Data\\Score\\S4_", "_vs_Lumo.bsq", kStage4RivalNames),
+    [](const manifest::Entry& entry, Bytes* out, std::string*) {
+        *out =
+            ChartFile(MakeStage4Course(RivalOf(FileNameOf(entry.path), kStage4RivalNames)).chart);
+        return true;
+    });
 
 const FileRegistrar kRivalCharts(
-    RivalPaths("Data\\Score\\S4_", ".bsq"),
+    RivalPaths("Data\\Score\\S4_", ".bsq", kStage4RivalNames),
     [](const manifest::Entry& entry, Bytes* out, std::string*) {
-        *out = ChartFile(MakeStage4Course(RivalOf(FileNameOf(entry.path))).partnerChart);
+        *out = ChartFile(
+            MakeStage4Course(RivalOf(FileNameOf(entry.path), kStage4RivalNames)).partnerChart);
         return true;
     });
 

@@ -1,10 +1,10 @@
 #include "music/stage5.h"
 
-#include <cctype>
 #include <string>
 
 #include "music/output.h"
 #include "music/random.h"
+#include "music/rival_files.h"
 #include "music/timing.h"
 
 namespace datagen::music {
@@ -104,33 +104,21 @@ Course MakeStage5Course(int rival) {
 
 namespace {
 
-int RivalOf(const std::string& upperName) {
-    for (int rival = 0; rival < kStage5Rivals; ++rival) {
-        std::string name = kStage5RivalNames[rival];
-        for (char& c : name) c = char(std::toupper(static_cast<unsigned char>(c)));
-        if (upperName.find(name) != std::string::npos) return rival;
-    }
-    return 0;
-}
+const FileRegistrar kMusic(
+    RivalPaths("Data\\Scene5\\", "_Bgm.wav", kStage5RivalNames),
+    [](const manifest::Entry& entry, Bytes* out, std::string*) {
+        *out = RenderWavFile(
+            MakeStage5Course(RivalOf(FileNameOf(entry.path), kStage5RivalNames)).music);
+        return true;
+    });
 
-std::vector<std::string> RivalPaths(const std::string& before, const std::string& after) {
-    std::vector<std::string> paths;
-    for (const char* name : kStage5RivalNames) paths.push_back(before + name + after);
-    return paths;
-}
-
-const FileRegistrar kMusic(RivalPaths("Data\\Scene5\\", "_Bgm.wav"),
-                           [](const manifest::Entry& entry, Bytes* out, std::string*) {
-                               *out = RenderWavFile(
-                                   MakeStage5Course(RivalOf(FileNameOf(entry.path))).music);
-                               return true;
-                           });
-
-const FileRegistrar kCharts(RivalPaths("Data\\Score\\S5_", ".bsq"), [](const manifest::Entry& entry,
-                                                                       Bytes* out, std::string*) {
-    *out = ChartFile(MakeStage5Course(RivalOf(FileNameOf(entry.path))).chart);
-    return true;
-});
+const FileRegistrar kCharts(
+    RivalPaths("Data\\Score\\S5_", ".bsq", kStage5RivalNames),
+    [](const manifest::Entry& entry, Bytes* out, std::string*) {
+        *out =
+            ChartFile(MakeStage5Course(RivalOf(FileNameOf(entry.path), kStage5RivalNames)).chart);
+        return true;
+    });
 
 const FileRegistrar kRivalParts(
     {"Data\\SessionAccount\\S5S1_Rival.wav", "Data\\SessionAccount\\S5S2_Rival.wav",
