@@ -6,6 +6,7 @@
 #include <string>
 
 #include "media/sound_manager.h"
+#include "profile/profile_store.h"
 #include "profile/user_info.h"
 
 namespace platform {
@@ -81,7 +82,7 @@ class CGameApp {
     int m_easyCourseDone = 0;
     int m_ticking = 1;
     int m_usersDirty = 0;
-    CUserInfo m_users[10];
+    CUserInfo m_users[profile::kUserCount];
     int m_currentUser = -1;
     std::string m_cdDrive;  // the disc root (Linux has no drive letters), "" when none
     int m_unlockAll = 0;

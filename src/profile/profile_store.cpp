@@ -1,5 +1,7 @@
 // The settings and the ten user records of CGameApp, kept in the settings file.
 
+#include "profile/profile_store.h"
+
 #include <cstdio>
 #include <string>
 
@@ -7,12 +9,7 @@
 #include "platform/settings_store.h"
 #include "platform/system.h"
 
-namespace {
-
-constexpr char kSettingsSection[] = "UsersInfo";
-constexpr int kUserCount = 10;
-constexpr int kDefaultVolume = 4;
-constexpr int kHighestVolume = 7;
+namespace profile {
 
 std::string UserSection(int slot) {
     char section[32];
@@ -23,6 +20,18 @@ std::string UserSection(int slot) {
 std::string PointName(int index) {
     return "Point" + std::to_string(index + 1);
 }
+
+}  // namespace profile
+
+namespace {
+
+using profile::kSettingsSection;
+using profile::kUserCount;
+using profile::PointName;
+using profile::UserSection;
+
+constexpr int kDefaultVolume = 4;
+constexpr int kHighestVolume = 7;
 
 }  // namespace
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+// Where the profile lives in the settings file: the four settings in one section and each of the
+// ten user records in a section of its own. CGameApp's profile operations (LoadProfile,
+// SaveSettings, SaveUsers, RecordStageResult, RecordProgress, GetCurrentProgress) are defined in
+// profile_store.cpp beside this file.
+namespace profile {
+
+inline constexpr char kSettingsSection[] = "UsersInfo";
+inline constexpr int kUserCount = 10;
+
+// "UsersInfo\UserInfo01" for slot 0 ... "UsersInfo\UserInfo10" for slot 9.
+std::string UserSection(int slot);
+// "Point1" for stage index 0 ... "Point5" for 4.
+std::string PointName(int index);
+
+}  // namespace profile
