@@ -138,9 +138,10 @@ void CVw::OnTimer(uintptr_t id) {
     uint32_t now = Now();
     CGameApp* app = GameApp();
     if (app->m_pScene == nullptr || !app->m_ticking) return;
-    double elapsed = static_cast<double>(now) - m_tickStart;
-    double difference = elapsed - m_interval;
-    if (difference < -0.5) return;
+    // The same value the idle loop waits for: computed another way, the two could round apart
+    // and the loop would post messages that never tick.
+    if (static_cast<double>(now) < NextTickDue()) return;
+    double difference = static_cast<double>(now) - m_tickStart - m_interval;
     // Late ticks do not shift the grid; after a stall every message catches up one tick.
     m_tickStart = static_cast<double>(now) - difference;
     app->m_pScene->OnTick();

@@ -49,7 +49,8 @@ class CVw : public platform::Window {
     int StopClock();
     void PauseClock(int pause);
     int IsClockRunning() const { return m_clockRunning != 0; }
-    // When the next tick falls due (time of day in milliseconds): the loop sleeps until then.
+    // When the next tick falls due (time of day in milliseconds): the loop sleeps until then,
+    // and OnTimer refuses any clock message before it.
     double NextTickDue() const { return m_tickStart + m_interval - 0.5; }
 
     const std::list<platform::Rect>& DirtyRects() const { return m_dirtyRects; }

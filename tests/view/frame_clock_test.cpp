@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/frm.h"
 #include "platform/message_queue.h"
 #include "platform/messages.h"
@@ -103,3 +105,23 @@ TEST_F(FrameClockTest, DeactivationPausesAndReactivationResumesTheClock) {
 }
 
 }  // namespace
+
+// The idle loop waits until NextTickDue and then posts a clock message; that message must tick,
+// or the loop would post again at the same millisecond for ever.
+TEST_F(FrameClockTest, AMessagePostedWhenTheLoopSaysATickIsDueAlwaysTicks) {
+    const double intervals[] = {71.422, 59.524, 100.5, 33.333, 41.667, 62.5};
+    for (double interval : intervals) {
+        for (uint32_t start = 0; start < 400; start += 7) {
+            t.clock.now = start;
+            view->StopClock();
+            ASSERT_TRUE(view->StartClock(interval));
+            for (int tick = 1; tick <= 300; ++tick) {
+                const double due = view->NextTickDue();
+                if (t.clock.now < due) t.clock.now = static_cast<uint32_t>(std::ceil(due));
+                ASSERT_TRUE(TickedAt(t.clock.now))
+                    << interval << " ms from " << start << ", tick " << tick << " at "
+                    << t.clock.now;
+            }
+        }
+    }
+}
