@@ -104,8 +104,9 @@ int CGameApp::Run() {
 }
 
 int CGameApp::ExitInstance() {
-    if (m_instanceLock != nullptr) m_instanceLock->Release();
+    // The lock is held until the settings are saved: a copy started meanwhile must not run.
     SaveSettings();
+    if (m_instanceLock != nullptr) m_instanceLock->Release();
     RestoreWaveVolume();
     m_sound.Shutdown();
     return 0;

@@ -1,22 +1,28 @@
 #include "platform/settings_store.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 namespace platform {
 
 namespace {
 
-bool SameName(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-        return lower(x) == lower(y);
-    });
+// Names compare without regard to ASCII case.
+std::string Folded(std::string_view name) {
+    std::string out(name);
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    }
+    return out;
 }
 
 std::string_view Trim(std::string_view s) {
@@ -74,10 +80,27 @@ bool WriteAll(int fd, const std::string& bytes) {
     size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) return false;
+        if (n < 0 && errno == EINTR) continue;
+        if (n == 0) errno = ENOSPC;
+        if (n <= 0) return false;
         done += static_cast<size_t>(n);
     }
     return true;
+}
+
+// Temporary files a killed run left beside the file (the game runs one copy at a time, so no
+// save is under way): "Dodoree.conf.tmp-" and six characters, or the older "Dodoree.conf.tmp".
+void RemoveStaleTemporaries(const std::filesystem::path& target) {
+    const std::string prefix = target.filename().string() + ".tmp";
+    std::error_code ignored;
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+        const std::string name = entry.path().filename().string();
+        if (name == prefix ||
+            (name.size() == prefix.size() + 7 && name.starts_with(prefix + "-"))) {
+            std::filesystem::remove(entry.path(), ignored);
+        }
+    }
 }
 
 void SyncFolder(const std::filesystem::path& folder) {
@@ -92,6 +115,7 @@ void SyncFolder(const std::filesystem::path& folder) {
 SettingsStore SettingsStore::Parse(std::string_view text) {
     SettingsStore store;
     Section* current = nullptr;
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // editors elsewhere write one
     while (!text.empty()) {
         const size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
@@ -123,54 +147,98 @@ std::string SettingsStore::Serialize() const {
     return out;
 }
 
-SettingsStore SettingsStore::Load(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return {};
-    std::string text;
-    char block[16 * 1024];
-    size_t got;
-    while ((got = std::fread(block, 1, sizeof block, file)) > 0) text.append(block, got);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) return {};
-    return Parse(text);
+namespace {
+
+bool Fail(std::string* error, const std::string& why) {
+    if (error) *error = why;
+    return false;
 }
 
-bool SettingsStore::Save(const std::string& path) const {
+std::string Reason(int err) {
+    return std::strerror(err);
+}
+
+// The whole of a regular file, at most limit bytes. A FIFO must not block the open, and a
+// device or a file that grows past the limit is refused rather than read for ever.
+bool ReadRegularFile(const std::string& path, size_t limit, std::string* text, bool* missing,
+                     std::string* error) {
+    *missing = false;
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        *missing = errno == ENOENT;
+        return Fail(error, Reason(errno));
+    }
+    struct stat info {};
+    bool ok = fstat(fd, &info) == 0;
+    if (!ok) {
+        Fail(error, Reason(errno));
+    } else if (!S_ISREG(info.st_mode)) {
+        ok = Fail(error, "not a regular file");
+    } else if (static_cast<unsigned long long>(info.st_size) > limit) {
+        ok = Fail(error, "larger than " + std::to_string(limit) + " bytes");
+    }
+    char block[16 * 1024];
+    while (ok) {
+        const ssize_t got = read(fd, block, sizeof block);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) ok = Fail(error, Reason(errno));
+        if (got <= 0) break;
+        text->append(block, static_cast<size_t>(got));
+        if (text->size() > limit)
+            ok = Fail(error, "larger than " + std::to_string(limit) + " bytes");
+    }
+    close(fd);
+    return ok;
+}
+
+}  // namespace
+
+SettingsStore SettingsStore::Load(const std::string& path, FileState* state, std::string* error) {
+    std::string text;
+    bool missing = false;
+    const bool read = ReadRegularFile(path, kMaxFileBytes, &text, &missing, error);
+    if (state) *state = read || missing ? FileState::kRead : FileState::kUnreadable;
+    return read ? Parse(text) : SettingsStore{};
+}
+
+bool SettingsStore::Save(const std::string& path, std::string* error) const {
     const std::filesystem::path target(path);
     std::error_code ignored;
     if (target.has_parent_path())
         std::filesystem::create_directories(target.parent_path(), ignored);
 
-    const std::string temporary = path + ".tmp";
-    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    const bool written = WriteAll(fd, Serialize()) && fsync(fd) == 0;
-    const bool closed = close(fd) == 0;
-    if (!written || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    // A fresh name each time, created exclusively: nothing placed at it beforehand (a link, a
+    // stale file of a killed run) is written through or reused.
+    RemoveStaleTemporaries(target);
+    std::string temporary = path + ".tmp-XXXXXX";
+    const int fd = mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) return Fail(error, Reason(errno));
+    struct stat old {};
+    if (stat(path.c_str(), &old) == 0) fchmod(fd, old.st_mode & 07777);  // else mkostemp's 0600
+    int err = 0;
+    if (!WriteAll(fd, Serialize()) || fsync(fd) != 0) err = errno;
+    if (close(fd) != 0 && err == 0) err = errno;
+    if (err == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) err = errno;
+    if (err != 0) {
         unlink(temporary.c_str());
-        return false;
+        return Fail(error, Reason(err));
     }
     SyncFolder(target.parent_path());  // so that the rename itself survives a crash
     return true;
 }
 
 const std::string* SettingsStore::Find(std::string_view section, std::string_view name) const {
-    for (const Section& s : sections_) {
-        if (!SameName(s.name, section)) continue;
-        for (const Value& v : s.values) {
-            if (SameName(v.name, name)) return &v.text;
-        }
-    }
-    return nullptr;
+    const auto s = sectionsByName_.find(Folded(section));
+    if (s == sectionsByName_.end()) return nullptr;
+    const Section& found = sections_[s->second];
+    const auto v = found.byName.find(Folded(name));
+    return v == found.byName.end() ? nullptr : &found.values[v->second].text;
 }
 
 SettingsStore::Section& SettingsStore::SectionNamed(std::string_view name) {
-    auto it = std::find_if(sections_.begin(), sections_.end(),
-                           [&](const Section& s) { return SameName(s.name, name); });
-    if (it != sections_.end()) return *it;
-    sections_.push_back({std::string(name), {}});
-    return sections_.back();
+    const auto [it, added] = sectionsByName_.try_emplace(Folded(name), sections_.size());
+    if (added) sections_.push_back({std::string(name), {}, {}});
+    return sections_[it->second];
 }
 
 int SettingsStore::GetInt(std::string_view section, std::string_view name, int fallback) const {
@@ -200,12 +268,11 @@ void SettingsStore::SetString(std::string_view section, std::string_view name,
 }
 
 void SettingsStore::Put(Section& section, std::string_view name, std::string_view value) {
-    auto it = std::find_if(section.values.begin(), section.values.end(),
-                           [&](const Value& v) { return SameName(v.name, name); });
-    if (it != section.values.end()) {
-        it->text = value;
-    } else {
+    const auto [it, added] = section.byName.try_emplace(Folded(name), section.values.size());
+    if (added) {
         section.values.push_back({std::string(name), std::string(value)});
+    } else {
+        section.values[it->second].text = value;
     }
 }
 

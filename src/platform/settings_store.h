@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -18,11 +20,21 @@ class SettingsStore {
     static SettingsStore Parse(std::string_view text);
     std::string Serialize() const;
 
-    // The store kept in the file at path; empty when it is missing or cannot be read.
-    static SettingsStore Load(const std::string& path);
-    // Replaces the file at path in one step (temporary file in the same folder, synced, renamed
-    // over it), creating its folder if needed. False when that failed; the old file then stays.
-    bool Save(const std::string& path) const;
+    // Ten users need a few kilobytes; anything much larger is not a profile of ours.
+    static constexpr size_t kMaxFileBytes = 1 << 20;
+
+    enum class FileState {
+        kRead,        // read (or missing: an empty store)
+        kUnreadable,  // there, but not a regular file we can read whole: never to be replaced
+    };
+    // The store kept in the file at path; empty when it is missing or cannot be read. Only a
+    // regular file of at most kMaxFileBytes is read; state says which it was, error why not.
+    static SettingsStore Load(const std::string& path, FileState* state = nullptr,
+                              std::string* error = nullptr);
+    // Replaces the file at path in one step (a new temporary file in the same folder, synced,
+    // renamed over it), creating its folder if needed; the file keeps its mode, a new one is
+    // 0600. False when that failed, with the reason in error; the old file then stays as it was.
+    bool Save(const std::string& path, std::string* error = nullptr) const;
 
     // The integer stored under section/name; fallback when it is missing or not a number.
     int GetInt(std::string_view section, std::string_view name, int fallback) const;
@@ -36,15 +48,18 @@ class SettingsStore {
         std::string name;
         std::string text;
     };
+    // Names are looked up by their lower-case form, so a large file still reads in linear time.
     struct Section {
         std::string name;
         std::vector<Value> values;
+        std::unordered_map<std::string, size_t> byName;
     };
     const std::string* Find(std::string_view section, std::string_view name) const;
     Section& SectionNamed(std::string_view name);
     static void Put(Section& section, std::string_view name, std::string_view value);
 
     std::vector<Section> sections_;
+    std::unordered_map<std::string, size_t> sectionsByName_;
 };
 
 }  // namespace platform

@@ -20,6 +20,10 @@ void InstallStopSignals() {
     sigemptyset(&action.sa_mask);
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGHUP, &action, nullptr);  // the terminal was closed: leave as from the exit button
+    // A write over the file-size limit then fails with EFBIG, and the save says so, instead of the
+    // signal ending the game in the middle of writing the settings.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 bool TakeStopRequest() {

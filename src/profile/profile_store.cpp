@@ -33,11 +33,39 @@ using profile::UserSection;
 constexpr int kDefaultVolume = 4;
 constexpr int kHighestVolume = 7;
 
+// The store in the settings file, to be changed and saved; false (said on stderr) when the file
+// is there but cannot be read: saving over it would lose every child's records.
+bool LoadForSave(const std::string& path, platform::SettingsStore* store) {
+    platform::SettingsStore::FileState state;
+    std::string error;
+    *store = platform::SettingsStore::Load(path, &state, &error);
+    if (state == platform::SettingsStore::FileState::kRead) return true;
+    std::fprintf(stderr, "dodoree: %s cannot be read (%s); nothing was saved over it\n",
+                 path.c_str(), error.c_str());
+    return false;
+}
+
+// Saves the store; a failure is said on stderr (the old file stays as it was).
+bool SaveStore(const platform::SettingsStore& store, const std::string& path) {
+    std::string error;
+    if (store.Save(path, &error)) return true;
+    std::fprintf(stderr, "dodoree: could not save %s (%s); the old file is kept\n", path.c_str(),
+                 error.c_str());
+    return false;
+}
+
 }  // namespace
 
 void CGameApp::LoadProfile() {
     m_usersDirty = 0;
-    const auto store = platform::SettingsStore::Load(platform::SettingsFilePath());
+    const std::string path = platform::SettingsFilePath();
+    platform::SettingsStore::FileState state;
+    std::string error;
+    const auto store = platform::SettingsStore::Load(path, &state, &error);
+    if (state == platform::SettingsStore::FileState::kUnreadable) {
+        std::fprintf(stderr, "dodoree: %s cannot be read (%s); playing with the default settings\n",
+                     path.c_str(), error.c_str());
+    }
 
     // -1 stands for "never stored".
     m_movieOn = store.GetInt(kSettingsSection, "Movie", -1) != 0;
@@ -62,17 +90,19 @@ void CGameApp::LoadProfile() {
 // drop) user records the child chose not to save.
 void CGameApp::SaveSettings() {
     const std::string path = platform::SettingsFilePath();
-    auto store = platform::SettingsStore::Load(path);
+    platform::SettingsStore store;
+    if (!LoadForSave(path, &store)) return;
     store.SetInt(kSettingsSection, "Movie", m_movieOn ? 1 : 0);
     store.SetInt(kSettingsSection, "PlayEasy", m_playEasy ? 1 : 0);
     store.SetInt(kSettingsSection, "Replay", m_replayOn ? 1 : 0);
     store.SetInt(kSettingsSection, "Volume", m_volume);
-    store.Save(path);
+    SaveStore(store, path);
 }
 
 void CGameApp::SaveUsers() {
     const std::string path = platform::SettingsFilePath();
-    auto store = platform::SettingsStore::Load(path);
+    platform::SettingsStore store;
+    if (!LoadForSave(path, &store)) return;
     for (int slot = 0; slot < kUserCount; ++slot) {
         const std::string section = UserSection(slot);
         const CUserInfo& user = m_users[slot];
@@ -81,7 +111,7 @@ void CGameApp::SaveUsers() {
         for (int j = 0; j < 5; ++j) store.SetInt(section, PointName(j), user.GetPoint(j));
     }
     // Still dirty when the file could not be replaced: the child is asked again on leaving.
-    if (store.Save(path)) m_usersDirty = 0;
+    if (SaveStore(store, path)) m_usersDirty = 0;
 }
 
 int CGameApp::RecordStageResult(int points, int stage) {

@@ -1,11 +1,16 @@
 #include "platform/settings_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
+
+#include "support/file_limits.h"
 
 namespace {
 
@@ -17,6 +22,11 @@ std::string ReadFile(const fs::path& path) {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+TEST(SettingsStoreParseTest, AByteOrderMarkDoesNotHideTheFirstSection) {
+    const SettingsStore store = SettingsStore::Parse("\xEF\xBB\xBF[UsersInfo]\r\nVolume=6\r\n");
+    EXPECT_EQ(store.GetInt("UsersInfo", "Volume", -1), 6);
 }
 
 TEST(SettingsStoreParseTest, ReadsSectionsLenientlyAndWithoutRegardToCase) {
@@ -105,6 +115,16 @@ class SettingsStoreFileTest : public testing::Test {
     }
     void TearDown() override { fs::remove_all(folder); }
 
+    // Everything in the settings folder but the settings file itself.
+    std::vector<std::string> OtherFiles() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(fs::path(path).parent_path())) {
+            if (entry.path().filename() != "Dodoree.conf") names.push_back(entry.path().filename());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
     fs::path folder;
     std::string path;
 };
@@ -120,23 +140,27 @@ TEST_F(SettingsStoreFileTest, SavesIntoANewFolderAndLoadsItBack) {
     EXPECT_EQ(back.GetString("UsersInfo\\UserInfo01", "Name", ""), "two\nlines=[x]");
     EXPECT_EQ(ReadFile(path),
               "[UsersInfo]\nVolume=6\n\n[UsersInfo\\UserInfo01]\nName=two\\nlines=[x]\n");
-    EXPECT_FALSE(fs::exists(path + ".tmp"));
+    EXPECT_EQ(OtherFiles(), std::vector<std::string>{});
 }
 
-TEST_F(SettingsStoreFileTest, AFailedSaveLeavesTheOldFileAsItWas) {
+TEST_F(SettingsStoreFileTest, AWriteCutShortFailsCleanlyAndKeepsTheOldFile) {
     SettingsStore store;
     store.SetInt("UsersInfo", "Volume", 3);
     ASSERT_TRUE(store.Save(path));
     const std::string before = ReadFile(path);
 
-    fs::create_directory(path + ".tmp");  // the temporary file cannot be made
-    store.SetInt("UsersInfo", "Volume", 7);
-    EXPECT_FALSE(store.Save(path));
+    store.SetString("UsersInfo\\UserInfo01", "Name", std::string(4000, 'x'));
+    std::string error;
+    {
+        FileSizeLimit limit(1000);
+        EXPECT_FALSE(store.Save(path, &error));
+    }
+    EXPECT_FALSE(error.empty());
     EXPECT_EQ(ReadFile(path), before);
-
-    fs::remove(path + ".tmp");
+    EXPECT_EQ(OtherFiles(), std::vector<std::string>{});
     EXPECT_TRUE(store.Save(path));
-    EXPECT_EQ(SettingsStore::Load(path).GetInt("UsersInfo", "Volume", -1), 7);
+    EXPECT_EQ(SettingsStore::Load(path).GetString("UsersInfo\\UserInfo01", "Name", "").size(),
+              4000u);
 }
 
 TEST_F(SettingsStoreFileTest, ASaveWhoseRenameFailsLeavesNoTemporaryFile) {
@@ -145,7 +169,69 @@ TEST_F(SettingsStoreFileTest, ASaveWhoseRenameFailsLeavesNoTemporaryFile) {
     store.SetInt("UsersInfo", "Volume", 3);
     EXPECT_FALSE(store.Save(path));
     EXPECT_TRUE(fs::is_directory(path));
-    EXPECT_FALSE(fs::exists(path + ".tmp"));
+    EXPECT_EQ(OtherFiles(), std::vector<std::string>{});
+}
+
+TEST_F(SettingsStoreFileTest, NothingPlacedAtATemporaryNameIsWrittenThroughOrLeftBehind) {
+    fs::create_directories(folder / "Meridak");
+    const fs::path victim = folder / "victim";
+    std::ofstream(victim) << "untouched";
+    fs::create_symlink(victim, path + ".tmp");
+    std::ofstream(path + ".tmp-stale1") << "from a killed run";
+    SettingsStore store;
+    store.SetInt("UsersInfo", "Volume", 5);
+    ASSERT_TRUE(store.Save(path));
+    EXPECT_EQ(ReadFile(victim), "untouched");
+    EXPECT_EQ(SettingsStore::Load(path).GetInt("UsersInfo", "Volume", -1), 5);
+    EXPECT_EQ(OtherFiles(), std::vector<std::string>{});
+}
+
+TEST_F(SettingsStoreFileTest, ANewFileIsPrivateAndAnOldFileKeepsItsMode) {
+    SettingsStore store;
+    ASSERT_TRUE(store.Save(path));
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    store.SetInt("UsersInfo", "Volume", 2);
+    ASSERT_TRUE(store.Save(path));
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(SettingsStoreFileTest, WhatIsNotAWholeReadableFileIsUnreadableAndLoadsNothing) {
+    fs::create_directories(folder / "Meridak");
+    const std::string fifo = (folder / "fifo").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string zero = (folder / "zero").string();
+    fs::create_symlink("/dev/zero", zero);
+    const std::string huge = (folder / "huge").string();
+    std::ofstream(huge) << "[UsersInfo]\nVolume=6\n"
+                        << std::string(SettingsStore::kMaxFileBytes, ';');
+    const std::string folderPath = (folder / "Meridak").string();
+    for (const std::string& unreadable : {fifo, zero, huge, folderPath}) {
+        SettingsStore::FileState state = SettingsStore::FileState::kRead;
+        std::string error;
+        const SettingsStore store = SettingsStore::Load(unreadable, &state, &error);
+        EXPECT_EQ(state, SettingsStore::FileState::kUnreadable) << unreadable;
+        EXPECT_FALSE(error.empty()) << unreadable;
+        EXPECT_EQ(store.GetInt("UsersInfo", "Volume", -1), -1) << unreadable;
+    }
+    SettingsStore::FileState state = SettingsStore::FileState::kUnreadable;
+    SettingsStore::Load((folder / "missing").string(), &state);
+    EXPECT_EQ(state, SettingsStore::FileState::kRead);
+}
+
+TEST_F(SettingsStoreFileTest, AFileWithoutReadPermissionIsUnreadable) {
+    fs::create_directories(folder);
+    fs::permissions(folder, fs::perms::all);  // reachable by the unprivileged user
+    const std::string locked = (folder / "locked.conf").string();
+    std::ofstream(locked) << "[UsersInfo]\nVolume=6\n";
+    fs::permissions(locked, fs::perms::none);
+    EXPECT_TRUE(RunUnprivileged([&] {
+        SettingsStore::FileState state = SettingsStore::FileState::kRead;
+        SettingsStore::Load(locked, &state);
+        return state == SettingsStore::FileState::kUnreadable;
+    }));
 }
 
 }  // namespace

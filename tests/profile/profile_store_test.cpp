@@ -7,6 +7,7 @@
 
 #include "platform/settings_store.h"
 #include "platform/system.h"
+#include "support/file_limits.h"
 #include "support/test_app.h"
 
 namespace {
@@ -161,14 +162,30 @@ TEST_F(ProfileTest, AFailedSaveKeepsTheOldFileAndTheRecordsDirty) {
     app().m_users[0].m_name = "Mina";
     app().SaveUsers();
     const std::string before = ReadFile(path);
-    fs::create_directory(path + ".tmp");
-    app().m_users[0].m_name = "Changed";
+    app().m_users[0].m_name = std::string(3000, 'x');
     app().m_usersDirty = 1;
-    app().SaveUsers();
-    app().m_volume = 7;
-    app().SaveSettings();
+    {
+        FileSizeLimit limit(before.size());
+        app().SaveUsers();
+        app().m_volume = 7;
+        app().SaveSettings();
+    }
     EXPECT_EQ(ReadFile(path), before);
     EXPECT_EQ(app().m_usersDirty, 1);
+}
+
+TEST_F(ProfileTest, AProfileThatCannotBeReadIsNeverSavedOver) {
+    // Too large to be a profile of ours: the game plays on the defaults and keeps the file.
+    const std::string stored = "[UsersInfo\\UserInfo01]\nName=Mina\n" +
+                               std::string(platform::SettingsStore::kMaxFileBytes, ';') + "\n";
+    WriteSettings(stored);
+    app().LoadProfile();
+    EXPECT_TRUE(app().m_users[0].IsEmpty());
+    app().m_volume = 6;
+    app().SaveSettings();
+    app().m_users[1].m_name = "Jun";
+    app().SaveUsers();
+    EXPECT_EQ(ReadFile(path), stored);
 }
 
 TEST_F(ProfileTest, TheFileFollowsXdgConfigHomeAtEachSave) {

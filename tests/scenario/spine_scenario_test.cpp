@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -75,3 +77,31 @@ TEST(SpineScenario, BadOptionsAndScriptsAreRefusedWithAMessage) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string ReadWhole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+// A file-size limit below the profile's size makes the exit save fail: the game still ends as
+// its own exit does, says so, and the old profile stays as it was.
+TEST(SpineScenario, AnExitSaveCutShortByTheFileSizeLimitKeepsTheProfileAndExitsNormally) {
+    const std::string config = std::filesystem::temp_directory_path().string() + "/dodoree-fsize-" +
+                               std::to_string(::getpid());
+    std::filesystem::remove_all(config);
+    std::filesystem::create_directories(config + "/Meridak");
+    const std::string profile = config + "/Meridak/Dodoree.conf";
+    const std::string stored =
+        "[UsersInfo]\nMovie=0\n\n[UsersInfo\\UserInfo01]\nName=" + std::string(6000, 'm') + "\n";
+    std::ofstream(profile, std::ios::binary) << stored;
+    GameRun run = GameRun::Start(DODOREE_TESTGAME, "end 100\n", "", "",
+                                 "XDG_CONFIG_HOME='" + config + "' prlimit --fsize=4096");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(ReadWhole(profile), stored);
+    EXPECT_NE(ReadWhole(run.folder + "/output.txt").find("could not save"), std::string::npos);
+    std::filesystem::remove_all(config);
+}
