@@ -30,12 +30,20 @@ int LoadDataPicture(CDIB& image, const char* name) {
     return 0;
 }
 
+// A file that is there but cannot be read stops the game as a missing one does: silently
+// failing to start would leave the child looking at a closed window with no word why.
 int LoadDataSound(CSoundManager& sound, const char* name) {
     const std::string path = LocateDataFileOrReport(name, strings::kDataReadFailed);
-    return path.empty() ? -1 : sound.LoadWav(path, name);
+    if (path.empty()) return -1;
+    const int handle = sound.LoadWav(path, name);
+    if (handle == -1) GameApp()->ReportDataError(strings::kDataReadFailed, 0);
+    return handle;
 }
 
 int LoadDataChart(CScore& chart, const char* name) {
     const std::string path = LocateDataFileOrReport(name, strings::kDataReadFailed);
-    return path.empty() ? 0 : chart.Load(path);
+    if (path.empty()) return 0;
+    if (chart.Load(path)) return 1;
+    GameApp()->ReportDataError(strings::kDataReadFailed, 0);
+    return 0;
 }

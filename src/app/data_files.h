@@ -18,8 +18,9 @@ enum class DataFileUse {
 std::string LocateDataFileOrReport(const char* name, int failureString,
                                    DataFileUse use = DataFileUse::kNeeded);
 
-// The loaders of the game's data files. A file found nowhere reports string 8; a picture that
-// cannot be opened or read shows "Failed to open file" or "Failed to load file".
+// The loaders of the game's data files. A file found nowhere reports string 8, and so does a
+// sound or chart that is there but cannot be read; a picture that cannot be opened or read
+// shows "Failed to open file" or "Failed to load file".
 int LoadDataPicture(CDIB& image, const char* name);         // 1 = loaded
 int LoadDataSound(CSoundManager& sound, const char* name);  // the handle, -1 on failure
 int LoadDataChart(CScore& chart, const char* name);         // 1 = loaded (rows appended)

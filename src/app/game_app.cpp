@@ -109,7 +109,7 @@ int CGameApp::ExitInstance() {
     if (m_instanceLock != nullptr) m_instanceLock->Release();
     RestoreWaveVolume();
     m_sound.Shutdown();
-    return 0;
+    return m_exitCode;
 }
 
 void CGameApp::SetView(CVw* view) {
@@ -147,6 +147,7 @@ void CGameApp::OnSceneCommand(uint32_t id, int param) {
     int enterParam = EnterParameter(id, param);
     SwitchScene(scene, enterParam);
     bool entered = m_pScene == scene && m_pMainWnd != nullptr;
+    if (!entered) m_exitCode = 1;  // the game ends without having started
     TraceEvent(std::string(entered ? "scene " : "enter-failed ") + SceneIdName(id) + " " +
                std::to_string(enterParam));
 }

@@ -96,6 +96,7 @@ class CGameApp {
     CFrm* m_pMainWnd = nullptr;
     platform::SingleInstanceLock* m_instanceLock = nullptr;
     uint32_t m_waveVolume = 0;  // the game's own master volume, both channels
+    int m_exitCode = 0;         // 1 once a scene could not be entered
     std::map<uint32_t, CScene*> m_sceneOverrides;
 };
 

@@ -65,6 +65,26 @@ TEST_F(DataFilesTest, AFileFoundNowhereShowsTheReadFailure) {
     EXPECT_EQ(t.services.boxes[3], readFailed);
 }
 
+TEST_F(DataFilesTest, ADamagedSoundOrAnEmptyChartShowsTheReadFailureAtOnce) {
+    const wav_bytes::Bytes wav = wav_bytes::PcmWav(1, 22050, 16, wav_bytes::Bytes(4000, 0));
+    Write("Empty.wav", "");
+    Write("Short.wav", std::string(100, 'x'));
+    Write("Half.wav", std::string(wav.begin(), wav.begin() + wav.size() / 2));
+    Write("Empty.bsq", "");
+    for (const char* sound :
+         {"Data\\Test\\Empty.wav", "Data\\Test\\Short.wav", "Data\\Test\\Half.wav"}) {
+        t.services.boxes.clear();
+        EXPECT_EQ(LoadDataSound(t.app->m_sound, sound), -1) << sound;
+        EXPECT_EQ(t.services.boxes,
+                  std::vector<std::string>{strings::Load(strings::kDataReadFailed)})
+            << sound;
+    }
+    t.services.boxes.clear();
+    CScore chart;
+    EXPECT_EQ(LoadDataChart(chart, "Data\\Test\\Empty.bsq"), 0);
+    EXPECT_EQ(t.services.boxes, std::vector<std::string>{strings::Load(strings::kDataReadFailed)});
+}
+
 TEST_F(DataFilesTest, AnOptionalFileFoundNowhereShowsItsOwnStringAndLeavesTheClock) {
     t.app->m_pView->StartClock(100);
     EXPECT_EQ(LocateDataFileOrReport("Data\\Test\\None.bmp", strings::kWallpaperMissing,
