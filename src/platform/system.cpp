@@ -47,7 +47,8 @@ std::string UnescapeMountField(const std::string& field) {
 }
 
 // The XDG_PICTURES_DIR line of user-dirs.dirs: XDG_PICTURES_DIR="$HOME/Pictures", the value
-// quoted, $HOME the only variable allowed in it. "" when the file has no such line.
+// quoted, $HOME (or ${HOME}) the only variable allowed in it. "" when the file has no such line,
+// or when it switches the folder off (the home folder itself) or is not an absolute path.
 std::string PicturesDirFromUserDirs() {
     std::string configHome = EnvOr("XDG_CONFIG_HOME", HomeFolder() + "/.config");
     std::ifstream dirs(configHome + "/user-dirs.dirs");
@@ -61,11 +62,14 @@ std::string PicturesDirFromUserDirs() {
         if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
             value = value.substr(1, value.size() - 2);
         }
-        const std::string home = "$HOME";
-        if (value.compare(0, home.size(), home) == 0) {
-            value = HomeFolder() + value.substr(home.size());
+        for (const std::string home : {"${HOME}", "$HOME"}) {
+            if (value.compare(0, home.size(), home) != 0) continue;
+            const std::string rest = value.substr(home.size());
+            if (rest.empty() || rest == "/") return {};  // the folder is switched off
+            value = HomeFolder() + rest;
+            break;
         }
-        if (!value.empty()) return value;
+        if (value.starts_with('/')) return value;
     }
     return {};
 }
@@ -101,12 +105,9 @@ std::string SettingsFilePath() {
 
 std::string WallpaperFolder() {
     std::string pictures = EnvOr("XDG_PICTURES_DIR", "");
-    if (pictures.empty()) pictures = PicturesDirFromUserDirs();
+    if (!pictures.starts_with('/')) pictures = PicturesDirFromUserDirs();  // relative: invalid
     if (pictures.empty()) pictures = HomeFolder() + "/Pictures";
-    std::string folder = pictures + "/Dodoree";
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    return folder;
+    return pictures + "/Dodoree";
 }
 
 SingleInstanceLock::~SingleInstanceLock() {

@@ -20,9 +20,9 @@ std::string ConfigFolder();
 // The settings file: ConfigFolder()/Dodoree.conf.
 std::string SettingsFilePath();
 
-// Where wallpaper pictures go: Dodoree in the pictures folder ($XDG_PICTURES_DIR, else the
-// XDG_PICTURES_DIR line of $XDG_CONFIG_HOME/user-dirs.dirs, else ~/Pictures); created when
-// missing.
+// Where wallpaper pictures go: Dodoree in the pictures folder ($XDG_PICTURES_DIR when it is an
+// absolute path, else the XDG_PICTURES_DIR line of $XDG_CONFIG_HOME/user-dirs.dirs, else
+// ~/Pictures). Not created here: only installing a wallpaper makes it.
 std::string WallpaperFolder();
 
 // Holds an exclusive lock on $XDG_RUNTIME_DIR/dodoree.lock (or a per-user file in the temporary

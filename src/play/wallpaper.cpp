@@ -1,10 +1,12 @@
 #include "play/wallpaper.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <vector>
 
 namespace wallpaper {
@@ -33,6 +35,13 @@ bool CopyContents(int from, int to) {
     }
 }
 
+// A picture for the desktop to read: 0644 less the umask, as any file the user makes.
+mode_t PictureMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0644 & ~mask;
+}
+
 }  // namespace
 
 std::string SourcePath(const std::string& name) {
@@ -46,13 +55,16 @@ std::string InstalledPath(const std::string& folder, const std::string& name) {
 std::string WriteTemporaryCopy(const std::string& source, const std::string& target) {
     int from = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
     if (from < 0) return {};
+    // The folder is made only for a picture that is really there to install.
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(target).parent_path(), ignored);
     std::string temporary = target + ".XXXXXX";
     int to = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (to < 0) {
         ::close(from);
         return {};
     }
-    bool copied = CopyContents(from, to) && ::fsync(to) == 0;
+    bool copied = ::fchmod(to, PictureMode()) == 0 && CopyContents(from, to) && ::fsync(to) == 0;
     ::close(from);
     if (::close(to) != 0) copied = false;
     if (!copied) {
@@ -62,13 +74,33 @@ std::string WriteTemporaryCopy(const std::string& source, const std::string& tar
     return temporary;
 }
 
+bool CopyIntoNewFile(const std::string& source, const std::string& target) {
+    const int from = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    if (from < 0) return false;
+    // O_EXCL refuses an existing name (and a link placed there) atomically on any file system.
+    const int to =
+        ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (to < 0) {
+        ::close(from);
+        return false;
+    }
+    bool copied = CopyContents(from, to) && ::fsync(to) == 0;
+    ::close(from);
+    if (::close(to) != 0) copied = false;
+    // The name is ours: a half copy would stand in the way of the next try.
+    if (!copied) ::unlink(target.c_str());
+    return copied;
+}
+
 bool PlaceWithoutOverwrite(const std::string& temporary, const std::string& target) {
-    // link() refuses an existing name atomically; file systems without hard links get the
-    // same guarantee from a rename that must not replace.
+    // link() refuses an existing name atomically; a rename that must not replace does the same
+    // where hard links are missing; where neither works (vfat, exFAT, many FUSE and network
+    // mounts) the final name is created exclusively and the copy written into it.
     bool placed = ::link(temporary.c_str(), target.c_str()) == 0;
     if (!placed && errno != EEXIST) {
         placed = ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(),
                              RENAME_NOREPLACE) == 0;
+        if (!placed && errno != EEXIST) placed = CopyIntoNewFile(temporary, target);
     }
     ::unlink(temporary.c_str());
     return placed;

@@ -11,13 +11,18 @@ std::string SourcePath(const std::string& name);
 std::string InstalledPath(const std::string& folder, const std::string& name);
 
 // Copies source to target unless target exists, never replacing a file that appears under
-// target while the copy runs. False when nothing was installed.
+// target while the copy runs; makes target's folder when there is a picture to put in it. The
+// picture gets 0644 less the umask. False when nothing was installed.
 bool CopyWithoutOverwrite(const std::string& source, const std::string& target);
 // The two halves of it: a complete copy of source under a fresh temporary name beside target
 // ("" on failure), then that copy put in place only if target is still free; the temporary
 // name is removed either way.
 std::string WriteTemporaryCopy(const std::string& source, const std::string& target);
 bool PlaceWithoutOverwrite(const std::string& temporary, const std::string& target);
+// Where neither hard links nor a rename that must not replace work: creates target exclusively
+// (never replacing or following anything there) and copies source into it. False, and no
+// target left behind, when that failed.
+bool CopyIntoNewFile(const std::string& source, const std::string& target);
 
 // The offer rule after a Finish: points as the stage counts them.
 struct OfferFacts {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -66,11 +67,50 @@ TEST_F(WallpaperCopyTest, AFileAppearingDuringTheCopyIsNotReplaced) {
     EXPECT_EQ(FolderNames(), std::vector<std::string>({"corra.bmp"})) << "temporary removed";
 }
 
-TEST_F(WallpaperCopyTest, AMissingSourceOrFolderInstallsNothing) {
+TEST_F(WallpaperCopyTest, AMissingSourceInstallsNothingAndMakesNoFolder) {
     EXPECT_FALSE(wallpaper::CopyWithoutOverwrite((root / "none.bmp").string(), target.string()));
     EXPECT_TRUE(FolderNames().empty());
-    EXPECT_FALSE(
-        wallpaper::CopyWithoutOverwrite(source.string(), (root / "no-folder/corra.bmp").string()));
+    EXPECT_FALSE(wallpaper::CopyWithoutOverwrite((root / "none.bmp").string(),
+                                                 (root / "new-folder/corra.bmp").string()));
+    EXPECT_FALSE(fs::exists(root / "new-folder"));
+}
+
+TEST_F(WallpaperCopyTest, AMissingFolderIsMadeForThePicture) {
+    const fs::path inNewFolder = root / "new-folder/Dodoree/corra.bmp";
+    EXPECT_TRUE(wallpaper::CopyWithoutOverwrite(source.string(), inNewFolder.string()));
+    EXPECT_EQ(Contents(inNewFolder), Contents(source));
+}
+
+TEST_F(WallpaperCopyTest, TheInstalledPictureIsReadableByAllLessTheUmask) {
+    const mode_t old = ::umask(022);
+    EXPECT_TRUE(wallpaper::CopyWithoutOverwrite(source.string(), target.string()));
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                  fs::perms::others_read);
+    ::umask(077);
+    const fs::path second = root / "folder/tavi.bmp";
+    EXPECT_TRUE(wallpaper::CopyWithoutOverwrite(source.string(), second.string()));
+    EXPECT_EQ(fs::status(second).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    ::umask(old);
+}
+
+// What a file system without hard links falls back to.
+TEST_F(WallpaperCopyTest, CopyingIntoANewFileNeverReplacesOrFollowsWhatIsThere) {
+    EXPECT_TRUE(wallpaper::CopyIntoNewFile(source.string(), target.string()));
+    EXPECT_EQ(Contents(target), Contents(source));
+    EXPECT_FALSE(wallpaper::CopyIntoNewFile((root / "other.bmp").string(), target.string()));
+    EXPECT_EQ(Contents(target), Contents(source));
+
+    const fs::path victim = root / "victim";
+    std::ofstream(victim) << "untouched";
+    const fs::path link = root / "folder/senna.bmp";
+    fs::create_symlink(victim, link);
+    EXPECT_FALSE(wallpaper::CopyIntoNewFile(source.string(), link.string()));
+    EXPECT_EQ(Contents(victim), "untouched");
+    EXPECT_FALSE(wallpaper::CopyIntoNewFile((root / "none.bmp").string(),
+                                            (root / "folder/tavi.bmp").string()));
+    EXPECT_FALSE(fs::exists(root / "folder/tavi.bmp"));
 }
 
 TEST(WallpaperNamesTest, SourceInTheDataAndTargetInTheFolder) {

@@ -37,7 +37,7 @@ TEST_F(WallpaperFolderTest, TheEnvironmentComesFirst) {
     WriteUserDirs(root / "home/.config", "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
     env.Set("XDG_PICTURES_DIR", (root / "env-pictures").string());
     EXPECT_EQ(platform::WallpaperFolder(), (root / "env-pictures/Dodoree").string());
-    EXPECT_TRUE(fs::is_directory(root / "env-pictures/Dodoree")) << "created when missing";
+    EXPECT_FALSE(fs::exists(root / "env-pictures")) << "only an install makes it";
 }
 
 TEST_F(WallpaperFolderTest, ThenTheUserDirsFileWithHomeExpanded) {
@@ -46,7 +46,6 @@ TEST_F(WallpaperFolderTest, ThenTheUserDirsFileWithHomeExpanded) {
                   "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
                   "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
     EXPECT_EQ(platform::WallpaperFolder(), (root / "home/Bilder/Dodoree").string());
-    EXPECT_TRUE(fs::is_directory(root / "home/Bilder/Dodoree"));
 }
 
 TEST_F(WallpaperFolderTest, TheUserDirsFileIsReadFromTheConfigHome) {
@@ -59,7 +58,22 @@ TEST_F(WallpaperFolderTest, TheUserDirsFileIsReadFromTheConfigHome) {
 TEST_F(WallpaperFolderTest, LastThePicturesFolderOfHome) {
     WriteUserDirs(root / "home/.config", "XDG_MUSIC_DIR=\"$HOME/Music\"\n");
     EXPECT_EQ(platform::WallpaperFolder(), (root / "home/Pictures/Dodoree").string());
-    EXPECT_TRUE(fs::is_directory(root / "home/Pictures/Dodoree"));
+}
+
+TEST_F(WallpaperFolderTest, InvalidOrSwitchedOffPlacesFallBackToThePicturesFolderOfHome) {
+    const std::string fallback = (root / "home/Pictures/Dodoree").string();
+    env.Set("XDG_PICTURES_DIR", "relative/pictures");
+    EXPECT_EQ(platform::WallpaperFolder(), fallback);
+    env.Unset("XDG_PICTURES_DIR");
+    for (const char* off : {"\"$HOME/\"", "\"$HOME\"", "\"${HOME}/\"", "\"Bilder\""}) {
+        WriteUserDirs(root / "home/.config", std::string("XDG_PICTURES_DIR=") + off + "\n");
+        EXPECT_EQ(platform::WallpaperFolder(), fallback) << off;
+    }
+}
+
+TEST_F(WallpaperFolderTest, TheBracedHomeIsExpandedToo) {
+    WriteUserDirs(root / "home/.config", "XDG_PICTURES_DIR=\"${HOME}/Bilder\"\n");
+    EXPECT_EQ(platform::WallpaperFolder(), (root / "home/Bilder/Dodoree").string());
 }
 
 TEST_F(WallpaperFolderTest, AnEmptyEnvironmentValueCountsAsUnset) {

@@ -26,6 +26,13 @@ class WallpaperRewardTest : public playtest::PlaySceneTest {
     wallpapertest::EnvGuard env;
 };
 
+TEST_F(WallpaperRewardTest, AnOfferAloneMakesNoWallpaperFolder) {
+    EnterStage(3);
+    EXPECT_EQ(scene.IsWallpaperOffered(30000), 1);
+    EXPECT_EQ(scene.IsWallpaperInstalled(), 0);
+    EXPECT_FALSE(fs::exists(pictures));
+}
+
 TEST_F(WallpaperRewardTest, AcceptingCopiesTheStagesPictureIntoTheWallpaperFolder) {
     EnterStage(3);
     EXPECT_EQ(scene.IsWallpaperInstalled(), 0);
