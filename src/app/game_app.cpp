@@ -6,6 +6,7 @@
 #include "app/scene_table.h"
 #include "app/string_table.h"
 #include "platform/platform.h"
+#include "platform/stop_signals.h"
 #include "platform/system.h"
 #include "platform/trace.h"
 #include "scene/scene.h"
@@ -147,7 +148,8 @@ void CGameApp::OnSceneCommand(uint32_t id, int param) {
     int enterParam = EnterParameter(id, param);
     SwitchScene(scene, enterParam);
     bool entered = m_pScene == scene && m_pMainWnd != nullptr;
-    if (!entered) m_exitCode = 1;  // the game ends without having started
+    // The game ends without having started, unless it was asked to stop meanwhile.
+    if (!entered && !platform::StopRequested()) m_exitCode = 1;
     TraceEvent(std::string(entered ? "scene " : "enter-failed ") + SceneIdName(id) + " " +
                std::to_string(enterParam));
 }

@@ -5,6 +5,7 @@
 #include "app/game_app.h"
 #include "app/string_table.h"
 #include "platform/platform.h"
+#include "platform/stop_signals.h"
 
 namespace {
 
@@ -14,7 +15,8 @@ bool Show(int stringId, const std::string& text, platform::Buttons buttons) {
         std::fprintf(stderr, "%s\n", text.c_str());
         return false;
     }
-    bool ok = app->Platform().dialogs.MessageBox(text, buttons);
+    // Once the game has been asked to stop, no box is shown: each counts as Cancel.
+    bool ok = !platform::StopRequested() && app->Platform().dialogs.MessageBox(text, buttons);
     // One line per box: the text's line breaks are shown as "\n".
     std::string oneLine;
     for (char c : text) oneLine += c == '\n' ? std::string("\\n") : std::string(1, c);

@@ -26,6 +26,10 @@ void InstallStopSignals() {
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
+bool StopRequested() {
+    return stopRequested != 0;
+}
+
 bool TakeStopRequest() {
     if (stopRequested == 0) return false;
     stopRequested = 0;

@@ -8,5 +8,7 @@ namespace platform {
 void InstallStopSignals();
 // True once for each stop request since the last call.
 bool TakeStopRequest();
+// Whether a stop request is waiting to be taken (it stays waiting).
+bool StopRequested();
 
 }  // namespace platform

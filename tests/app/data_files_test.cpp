@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "app/string_table.h"
+#include "platform/stop_signals.h"
 #include "play/score.h"
 #include "support/test_app.h"
 #include "support/wav_bytes.h"
@@ -93,6 +95,14 @@ TEST_F(DataFilesTest, AnOptionalFileFoundNowhereShowsItsOwnStringAndLeavesTheClo
     ASSERT_FALSE(t.services.boxes.empty());
     EXPECT_EQ(t.services.boxes.back(), strings::Load(strings::kWallpaperMissing));
     EXPECT_TRUE(t.app->m_pView->IsClockRunning());
+}
+
+TEST_F(DataFilesTest, OnceTheGameIsAskedToStopNoQuestionIsShown) {
+    platform::InstallStopSignals();
+    std::raise(SIGTERM);
+    EXPECT_EQ(LocateDataFileOrReport("Data\\Test\\None.bmp", strings::kDataReadFailed), "");
+    EXPECT_TRUE(t.services.boxes.empty());
+    EXPECT_TRUE(platform::TakeStopRequest());
 }
 
 TEST_F(DataFilesTest, NoNameFailsWithoutAQuestion) {

@@ -3,13 +3,17 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
+#include "platform/message_box_face.h"
 #include "platform/message_queue.h"
 #include "platform/screen.h"
 #include "platform/script.h"
+#include "platform/stop_signals.h"
 
 namespace platform {
 namespace {
@@ -201,6 +205,35 @@ TEST_F(SdlBackendTest, ScriptCommandsArePlayedWhileWaitingAndAnswerMessageBoxes)
     EXPECT_EQ(m.wParam, uintptr_t{VK_LEFT});
     EXPECT_FALSE(
         backend_->MessageBox("Dodoree의 CD-ROM을 설정해 주십시오.", platform::Buttons::kOkCancel));
+}
+
+TEST_F(SdlBackendTest, TheGamesMessageBoxIsAnsweredWithEnterEscapeOrAClick) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Push(Key(SDL_KEYDOWN, SDLK_RETURN));
+    EXPECT_TRUE(backend_->MessageBox("질문", Buttons::kOkCancel));
+    Push(Key(SDL_KEYDOWN, SDLK_ESCAPE));
+    EXPECT_FALSE(backend_->MessageBox("질문", Buttons::kOkCancel));
+    Push(Key(SDL_KEYDOWN, SDLK_ESCAPE));
+    EXPECT_TRUE(backend_->MessageBox("알림", Buttons::kOk)) << "Escape on OK alone is OK";
+    const MessageBoxFace face = ComposeMessageBox("질문", Buttons::kOkCancel, 0);
+    const Rect cancel = face.buttons[MessageBoxFace::kCancel];
+    Push(Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, cancel.left + 5, cancel.top + 5));
+    EXPECT_FALSE(backend_->MessageBox("질문", Buttons::kOkCancel));
+    // Gone with its answer: the picture under it shows again.
+    EXPECT_EQ(screen_.Frame()[240 * Screen::kWidth + 320] & 0xFFFFFFu, 0u);
+}
+
+TEST_F(SdlBackendTest, AStopRequestClosesTheMessageBoxAsCancel) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    std::thread stopper([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        std::raise(SIGTERM);
+    });
+    EXPECT_FALSE(backend_->MessageBox("Dodoree의 CD-ROM을 설정해 주십시오.", Buttons::kOkCancel));
+    stopper.join();
+    EXPECT_TRUE(StopRequested()) << "the stop stays for the game to end on";
+    EXPECT_FALSE(backend_->MessageBox("또", Buttons::kOk)) << "and no box is shown after it";
+    EXPECT_TRUE(TakeStopRequest());
 }
 
 }  // namespace

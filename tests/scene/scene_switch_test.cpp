@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "app/frm.h"
 #include "platform/message_queue.h"
 #include "platform/messages.h"
+#include "platform/stop_signals.h"
 #include "scene/scene_ids.h"
 #include "support/recording_scene.h"
 #include "support/test_app.h"
@@ -89,6 +92,18 @@ TEST_F(SceneSwitchTest, AFailingEnterEndsTheProgramWithoutLeavingTheFailedScene)
     Message quit;
     ASSERT_TRUE(Queue().Peek(&quit, WM_QUIT, WM_QUIT, platform::MessageQueue::PeekMode::kLeave));
     EXPECT_EQ(t.TraceLines().back(), "0 enter-failed ID_SCENE_SELECT 0");
+    EXPECT_EQ(t.app->ExitInstance(), 1) << "a start that failed";
+}
+
+TEST_F(SceneSwitchTest, AnEnterThatFailsBecauseTheGameWasAskedToStopEndsNormally) {
+    platform::InstallStopSignals();
+    std::raise(SIGTERM);
+    Command(ID_TITLE);
+    hub.enterResult = 0;
+    Command(ID_SCENE_SELECT);
+    EXPECT_EQ(t.app->MainWindow(), nullptr);
+    EXPECT_TRUE(platform::TakeStopRequest());
+    EXPECT_EQ(t.app->ExitInstance(), 0);
 }
 
 TEST_F(SceneSwitchTest, QuitLeavesTheCurrentSceneAndClosesTheWindow) {

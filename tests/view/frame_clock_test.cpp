@@ -118,9 +118,8 @@ TEST_F(FrameClockTest, AMessagePostedWhenTheLoopSaysATickIsDueAlwaysTicks) {
             for (int tick = 1; tick <= 300; ++tick) {
                 const double due = view->NextTickDue();
                 if (t.clock.now < due) t.clock.now = static_cast<uint32_t>(std::ceil(due));
-                ASSERT_TRUE(TickedAt(t.clock.now))
-                    << interval << " ms from " << start << ", tick " << tick << " at "
-                    << t.clock.now;
+                ASSERT_TRUE(TickedAt(t.clock.now)) << interval << " ms from " << start << ", tick "
+                                                   << tick << " at " << t.clock.now;
             }
         }
     }

@@ -210,46 +210,6 @@ void SdlBackend::SetMouseCapture(bool captured) {
     SDL_CaptureMouse(captured ? SDL_TRUE : SDL_FALSE);
 }
 
-bool SdlBackend::MessageBox(const std::string& text, Buttons buttons) {
-    const bool okCancel = buttons == Buttons::kOkCancel;
-    bool ok = false;
-    if (script_ && script_->TakeAnswer(&ok)) return ok;
-
-    const int kOk = 1, kCancel = 0;
-    // Escape answers Cancel, or OK when OK is all there is.
-    Uint32 okFlags = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
-    if (!okCancel) okFlags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
-    SDL_MessageBoxButtonData choices[2] = {
-        {okFlags, kOk, "확인"},
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kCancel, "취소"},
-    };
-    SDL_MessageBoxData box{};
-    box.flags = SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
-    box.window = display_->Window();
-    box.title = options_.title.c_str();
-    box.message = text.c_str();
-    box.numbuttons = okCancel ? 2 : 1;
-    box.buttons = choices;
-
-    // The box stands over the picture as it is now, not over whatever the window held before.
-    ShowChanges();
-    // The player needs the pointer, and the box needs the mouse, while it is up.
-    if (captured_) SDL_CaptureMouse(SDL_FALSE);
-    SDL_ShowCursor(SDL_ENABLE);
-    int answer = -1;
-    if (SDL_ShowMessageBox(&box, &answer) != 0) {
-        std::fprintf(stderr, "dodoree: %s\n", text.c_str());
-        answer = kCancel;
-    } else if (answer < 0) {
-        // Closed by the window manager: what its close button means on the old platform.
-        answer = okCancel ? kCancel : kOk;
-    }
-    SDL_ShowCursor(pointerShown_ ? SDL_ENABLE : SDL_DISABLE);
-    if (captured_) SDL_CaptureMouse(SDL_TRUE);
-    redraw_ = true;
-    return answer == kOk;
-}
-
 std::unique_ptr<SdlBackend> CreateSdlBackend(const SdlOptions& options, Screen& screen,
                                              ScriptPlayer* script, std::string* error) {
     // SIGTERM and SIGINT are ours: they close the game the way its exit does.

@@ -13,6 +13,7 @@ namespace platform {
 
 class ScriptPlayer;
 class SdlDisplay;
+struct MessageBoxFace;
 
 struct SdlOptions {
     bool windowed = false;  // a resizable 640 x 480 window instead of the whole screen
@@ -46,6 +47,9 @@ class SdlBackend : public Clock, public EventPump, public Input, public Dialogs 
     void PostKey(const SDL_Event& event);
     void PostMouse(const SDL_Event& event);
     void OnWindowEvent(const SDL_Event& event);
+    // One event while a message box is up: its answer (a MessageBoxFace choice), or -1.
+    int AnswerOf(const SDL_Event& event, const MessageBoxFace& face, bool okCancel,
+                 int* highlighted);
 
     SdlOptions options_;
     Screen& screen_;
