@@ -74,6 +74,16 @@ std::string FreshFolder(const char* name) {
     return folder;
 }
 
+TEST(ProcessLifecycle, AHangUpEndsTheGameAsItsOwnExitDoes) {
+    std::string folder = FreshFolder("dodoree-sighup");
+    BackgroundGame game(folder);
+    ASSERT_TRUE(game.WaitUntilRunning());
+    EXPECT_EQ(game.StopWith(SIGHUP), 0);
+    EXPECT_NE(ReadFile(folder + "/trace.txt").find(" exit 0"), std::string::npos);
+    EXPECT_NE(ReadFile(folder + "/config/Meridak/Dodoree.conf").find("Movie=1"), std::string::npos);
+    fs::remove_all(folder);
+}
+
 TEST(ProcessLifecycle, TerminationEndsTheGameAsItsOwnExitDoes) {
     std::string folder = FreshFolder("dodoree-sigterm");
     BackgroundGame game(folder);
