@@ -2,9 +2,11 @@
 //
 //   dodoree-datagen --out DIR/Data [--stamp FILE] [--only TEXT]... [--jobs N] [--strict]
 //   dodoree-datagen --list
+//   dodoree-datagen --fuzz-seeds DIR
 //
 // --only keeps the entries whose path contains TEXT (any case); --strict fails when an entry has
-// no generator. The stamp file is written after a run without failures.
+// no generator. The stamp file is written after a run without failures. --fuzz-seeds writes the
+// fuzz targets' seed files (fuzz/corpus in the source tree holds them).
 
 #include <algorithm>
 #include <cctype>
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "manifest/manifest.h"
+#include "pipeline/fuzz_seeds.h"
 #include "pipeline/registry.h"
 #include "pipeline/tree_writer.h"
 
@@ -32,6 +35,7 @@ struct Options {
     int jobs = std::max(1u, std::thread::hardware_concurrency());
     bool list = false;
     bool strict = false;
+    std::string fuzzSeeds;
 };
 
 std::string Upper(std::string s) {
@@ -62,11 +66,13 @@ bool Parse(int argc, char** argv, Options* o) {
             o->list = true;
         } else if (a == "--strict") {
             o->strict = true;
+        } else if (a == "--fuzz-seeds") {
+            if (!value(&o->fuzzSeeds)) return false;
         } else {
             return false;
         }
     }
-    return o->list || !o->out.empty();
+    return o->list || !o->out.empty() || !o->fuzzSeeds.empty();
 }
 
 bool Selected(const Options& o, const manifest::Entry& e) {
@@ -96,7 +102,8 @@ int main(int argc, char** argv) {
     if (!Parse(argc, argv, &options)) {
         std::fprintf(stderr,
                      "usage: dodoree-datagen --out DIR/Data [--stamp FILE] [--only TEXT]... "
-                     "[--jobs N] [--strict]\n       dodoree-datagen --list\n");
+                     "[--jobs N] [--strict]\n       dodoree-datagen --list\n"
+                     "       dodoree-datagen --fuzz-seeds DIR\n");
         return 2;
     }
     for (const std::string& problem : datagen::RegistrationProblems()) {
@@ -107,6 +114,7 @@ int main(int argc, char** argv) {
         List();
         return 0;
     }
+    if (!options.fuzzSeeds.empty()) return datagen::WriteFuzzSeeds(options.fuzzSeeds) ? 0 : 1;
 
     auto start = std::chrono::steady_clock::now();
     std::vector<const manifest::Entry*> entries;
