@@ -144,4 +144,28 @@ TEST_F(BrokenTree, NamesAPictureTurnedTwentyFourBit) {
         << run.output;
 }
 
+TEST_F(BrokenTree, NamesAChartThatIsNotTheGamesEvenWhenItReads) {
+    std::string noise;
+    uint32_t state = 12345;
+    for (int i = 0; i < 600; ++i) {
+        state = state * 1103515245u + 12345u;
+        noise += static_cast<char>(i % 11 == 10 ? '\n' : (state >> 16) & 0xFF);
+    }
+    Replace("Data\\Score\\Scene1B1.bsq", noise);
+    Outcome run = Check();
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.output.find("Data\\Score\\Scene1B1.bsq: "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("the game's chart has"), std::string::npos) << run.output;
+}
+
+TEST_F(BrokenTree, NamesAMovieCutInHalf) {
+    std::string bytes = Bytes(kBuiltTree / "SceneLiaison" / "VFW_S2_8.avi");
+    ASSERT_GT(bytes.size(), 100000u);
+    Replace("Data\\SceneLiaison\\VFW_S2_8.avi", bytes.substr(0, bytes.size() / 2));
+    Outcome run = Check();
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.output.find("Data\\SceneLiaison\\VFW_S2_8.avi: "), std::string::npos)
+        << run.output;
+}
+
 }  // namespace

@@ -141,8 +141,12 @@ std::string TreeRoot(const std::string& dir) {
 
 }  // namespace
 
-// Checks of the music, the sounds and the charts beyond their files (check_music.cpp).
+// Checks of the music, the sounds and the charts beyond their files (check_music.cpp), of the
+// charts against the generator's (check_charts.cpp) and of the movies to their last frame
+// (check_movies.cpp).
 std::vector<std::string> CheckMusic(const std::string& root);
+std::vector<std::string> CheckCharts(const std::string& root);
+std::vector<std::string> CheckMovies(const std::string& root);
 
 int RunCheck(const std::vector<std::string>& args) {
     if (args.size() != 1) {
@@ -152,7 +156,9 @@ int RunCheck(const std::vector<std::string>& args) {
     std::string root = TreeRoot(args[0]);
     Checker checker;
     for (const Entry& e : manifest::Entries()) checker.Check(root, e);
-    for (const std::string& p : CheckMusic(root)) checker.problems.push_back(p);
+    for (const auto& check : {CheckMusic, CheckCharts, CheckMovies}) {
+        for (const std::string& p : check(root)) checker.problems.push_back(p);
+    }
     for (const std::string& p : checker.problems) std::printf("%s\n", p.c_str());
     std::printf("check: %zu files, %zu problems\n", manifest::Entries().size(),
                 checker.problems.size());
