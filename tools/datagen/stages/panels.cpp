@@ -45,11 +45,12 @@ datagen::PictureMaker QuestionPanel(Hue border, const char* words, int buttonsTo
 void DrawKeyReminder1(const manifest::Entry&, kit::Surface& s) {
     Box card{4, 34, s.Width() - 4, s.Height() - 4};
     PeekingCard(s, card, Hue::Orange, cast::Peeker::Lumo, s.Width() * 0.8f);
-    kit::DrawTextCentred(s, {card.x0 + 10, card.y0 + 6, card.x1 - 10, card.y0 + 36},
+    kit::DrawTextCentred(s, {card.x0 + 10, card.y0 + 7, card.x1 - 10, card.y0 + 32},
                          "쉬고 있었나요?", Question(22));
-    kit::DrawArrowKey(s, {40, 74, 84, 112}, -1);
-    kit::DrawArrowKey(s, {s.Width() - 84, 74, s.Width() - 40, 112}, 1);
-    kit::DrawTextCentred(s, {88, 74, s.Width() - 88, 112}, "처음부터\n다시 해요", BodyText(15), 2);
+    // Everything stays above y = 101, where the game puts the yes button.
+    kit::DrawArrowKey(s, {40, 66, 84, 99}, -1);
+    kit::DrawArrowKey(s, {s.Width() - 84, 66, s.Width() - 40, 99}, 1);
+    kit::DrawTextCentred(s, {88, 66, s.Width() - 88, 100}, "처음부터\n다시 해요", BodyText(15), 2);
 }
 
 void DrawKeyReminder3(const manifest::Entry&, kit::Surface& s) {
@@ -200,8 +201,9 @@ datagen::PictureMaker GiftPanel(Gift g) {
         kit::DrawParagraph(s, {card.x0 + 154, card.y0 + 70, card.x1 - 14, card.y0 + 160},
                            std::string(g.name) + " 그림을 바탕화면 그림으로 받을까요?",
                            Question(20), true, 6);
+        // Under the portrait, left of x = 133 where the game puts the yes button.
         for (int i = 0; i < 4; ++i)
-            kit::Draw(s, kit::Star({card.x0 + 34.0f + i * 30, card.y1 - 26.0f}, 12, 5.2f, 5),
+            kit::Draw(s, kit::Star({card.x0 + 26.0f + i * 26, card.y1 - 26.0f}, 12, 5.2f, 5),
                       kit::Body(Hue::Yellow, 11));
     };
 }
