@@ -96,14 +96,28 @@ TEST_F(BrokenTree, NamesAMissingFile) {
         << run.output;
 }
 
-TEST_F(BrokenTree, NamesATruncatedPicture) {
-    std::string bytes = Bytes(kBuiltTree / "Config" / "tavi.bmp");
-    ASSERT_GT(bytes.size(), 2000u);
-    Replace("Data\\Config\\tavi.bmp", bytes.substr(0, bytes.size() / 2));
+// A picture and a movie cut in half: the picture no longer reads, the movie stops decoding.
+TEST_F(BrokenTree, NamesFilesCutInHalf) {
+    const struct {
+        const char* path;
+        fs::path file;
+        const char* problem;
+    } cases[] = {
+        {"Data\\Config\\tavi.bmp", kBuiltTree / "Config" / "tavi.bmp", ": not a readable BMP"},
+        {"Data\\SceneLiaison\\VFW_S2_8.avi", kBuiltTree / "SceneLiaison" / "VFW_S2_8.avi",
+         ": frame "},
+    };
+    for (const auto& c : cases) {
+        std::string bytes = Bytes(c.file);
+        ASSERT_GT(bytes.size(), 2000u) << c.path;
+        Replace(c.path, bytes.substr(0, bytes.size() / 2));
+    }
     Outcome run = Check();
     EXPECT_NE(run.status, 0);
-    EXPECT_NE(run.output.find("Data\\Config\\tavi.bmp: not a readable BMP"), std::string::npos)
-        << run.output;
+    for (const auto& c : cases) {
+        EXPECT_NE(run.output.find(std::string(c.path) + c.problem), std::string::npos)
+            << run.output;
+    }
 }
 
 // A BMP of the same size as an 8-bit one, written with 24 bits a pixel and no colour table.
@@ -156,16 +170,6 @@ TEST_F(BrokenTree, NamesAChartThatIsNotTheGamesEvenWhenItReads) {
     EXPECT_NE(run.status, 0);
     EXPECT_NE(run.output.find("Data\\Score\\Scene1B1.bsq: "), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("the game's chart has"), std::string::npos) << run.output;
-}
-
-TEST_F(BrokenTree, NamesAMovieCutInHalf) {
-    std::string bytes = Bytes(kBuiltTree / "SceneLiaison" / "VFW_S2_8.avi");
-    ASSERT_GT(bytes.size(), 100000u);
-    Replace("Data\\SceneLiaison\\VFW_S2_8.avi", bytes.substr(0, bytes.size() / 2));
-    Outcome run = Check();
-    EXPECT_NE(run.status, 0);
-    EXPECT_NE(run.output.find("Data\\SceneLiaison\\VFW_S2_8.avi: "), std::string::npos)
-        << run.output;
 }
 
 }  // namespace
