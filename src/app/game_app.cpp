@@ -144,7 +144,13 @@ void CGameApp::OnSceneCommand(uint32_t id, int param) {
         return;
     }
     CScene* scene = SceneFor(id);
-    if (scene == nullptr) return;
+    if (scene == nullptr) {
+        // Until every screen is built, the game goes on as if the missing one had ended.
+        const uint32_t next = SceneTable::StandInFor(id);
+        if (next != 0 && m_pMainWnd != nullptr)
+            platform::Queue().Send(m_pMainWnd, platform::WM_COMMAND, next, 0);
+        return;
+    }
     int enterParam = EnterParameter(id, param);
     SwitchScene(scene, enterParam);
     bool entered = m_pScene == scene && m_pMainWnd != nullptr;
@@ -180,7 +186,10 @@ void CGameApp::ShowPointer(int show) {
 void CGameApp::ReportDataError(int stringId, int closeMain) {
     if (stringId != 0 && *strings::Load(stringId) != '\0') ShowMessage(stringId);
     if (m_pView != nullptr) m_pView->StopClock();
-    if (closeMain && m_pMainWnd != nullptr) platform::Queue().Send(m_pMainWnd, platform::WM_CLOSE);
+    if (closeMain && m_pMainWnd != nullptr) {
+        if (!platform::StopRequested()) m_exitCode = 1;  // the game cannot go on without the file
+        platform::Queue().Send(m_pMainWnd, platform::WM_CLOSE);
+    }
 }
 
 void CGameApp::TraceEvent(const std::string& event) {

@@ -1,9 +1,11 @@
 #include "app/scene_table.h"
 
+#include "front/title/scene.h"
 #include "scene/scene_ids.h"
 #include "stages/stage1/scene.h"
 
 SceneTable::SceneTable() {
+    Add<CTitleScene>({ID_TITLE});
     Add<CStage1Scene>({ID_STAGE1});
 }
 
@@ -16,6 +18,27 @@ template <typename Scene>
 void SceneTable::Add(std::initializer_list<uint32_t> ids) {
     scenes.push_back(std::make_unique<Scene>());
     for (uint32_t id : ids) byId[id] = scenes.back().get();
+}
+
+uint32_t SceneTable::StandInFor(uint32_t id) {
+    switch (id) {
+        case ID_QUIT:
+        case ID_SCENE_SELECT:
+            return 0;
+        case ID_OPENING:
+            return ID_TITLE;
+        case ID_MOVIE1:
+            return ID_STAGE1;
+        case ID_MOVIE2:
+            return ID_STAGE2;
+        case ID_MOVIE3:
+            return ID_STAGE3;
+        case ID_MOVIE4:
+            return ID_SCORE_ACCOUNT4;
+        default:
+            // ID_MOVIE5, the ending movie, returns to the hub too; unknown identifiers go nowhere.
+            return SceneIdFromName(SceneIdName(id)) == id ? ID_SCENE_SELECT : 0;
+    }
 }
 
 CScene* SceneTable::SceneFor(uint32_t id) const {

@@ -1,6 +1,7 @@
 #include "scene/scene.h"
 
 #include "app/data_files.h"
+#include "app/frm.h"
 #include "app/game_app.h"
 #include "app/message_box.h"
 #include "app/string_table.h"
@@ -234,6 +235,10 @@ void CScene::DiscardKeyMessages() {
     while (queue.Peek(nullptr, platform::WM_KEYDOWN, platform::WM_KEYLAST,
                       platform::MessageQueue::PeekMode::kRemove)) {
     }
+}
+
+void CScene::SendScene(uint32_t id) {
+    platform::Queue().Send(GameApp()->MainWindow(), platform::WM_COMMAND, id, 0);
 }
 
 void CMenuScene::OnTick() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "image/dib.h"
 #include "image/phased_sprite.h"
 #include "image/sprite_list.h"
@@ -48,6 +50,8 @@ class CScene {
     int PlayBgmOnce();
 
     static void DiscardKeyMessages();
+    // Sends a scene identifier (lParam 0) to the main window: the switch runs at once.
+    static void SendScene(uint32_t id);
 
     CDIB* m_pBackground = nullptr;
     CSpriteList m_sprites;

@@ -69,3 +69,17 @@ Picture Picture::Load(const std::string& path) {
     }
     return picture;
 }
+
+std::string LinkedDataTree(const std::string& name) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    const fs::path built = fs::path(DODOREE_BUILD_DIR) / "Data";
+    for (const auto& entry : fs::recursive_directory_iterator(built)) {
+        if (!entry.is_regular_file()) continue;
+        const fs::path to = root / "Data" / fs::relative(entry.path(), built);
+        fs::create_directories(to.parent_path());
+        fs::create_symlink(entry.path(), to);
+    }
+    return root.string();
+}

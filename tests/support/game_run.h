@@ -27,6 +27,10 @@ struct GameRun {
     std::vector<std::string> trace;
 };
 
+// A fresh working folder (in the temporary folder, named after name and the process) whose Data
+// links every file of the built tree, so that a test may remove or replace one of them.
+std::string LinkedDataTree(const std::string& name);
+
 // An RGB picture read from a PNG file; empty when it cannot be read.
 struct Picture {
     static Picture Load(const std::string& path);

@@ -490,7 +490,3 @@ void CStage1Scene::ShowCatchMarks(bool show) {
 void CStage1Scene::EraseAnswers() {
     for (CScore& recorded : answers) recorded.DeleteAll();
 }
-
-void CStage1Scene::SendScene(uint32_t id) {
-    platform::Queue().Send(GameApp()->MainWindow(), platform::WM_COMMAND, id, 0);
-}

@@ -75,7 +75,6 @@ class CStage1Scene : public CPlayScene {
     void AfterResult();
     void ShowCatchMarks(bool show);
     void EraseAnswers();
-    void SendScene(uint32_t id);
     bool IsShown(const CPhasedSprite* sprite) const {
         return sprite != nullptr && sprite->IsVisible();
     }

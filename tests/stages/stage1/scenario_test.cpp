@@ -236,23 +236,6 @@ TEST(Stage1Scenario, AWallpaperTakenAgainIsNotOverwritten) {
 
 namespace {
 
-// A working folder whose Data links every built file but one, which holds bytes instead.
-std::string TreeWithOneFileReplaced(const std::string& relative, const std::string& bytes) {
-    const fs::path root =
-        fs::temp_directory_path() / ("dodoree-damaged-" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    const fs::path built = fs::path(DODOREE_BUILD_DIR) / "Data";
-    for (const auto& entry : fs::recursive_directory_iterator(built)) {
-        if (!entry.is_regular_file()) continue;
-        const fs::path to = root / "Data" / fs::relative(entry.path(), built);
-        fs::create_directories(to.parent_path());
-        fs::create_symlink(entry.path(), to);
-    }
-    fs::remove(root / "Data" / relative);
-    std::ofstream(root / "Data" / relative, std::ios::binary) << bytes;
-    return root.string();
-}
-
 struct DamagedFile {
     const char* relative;
     std::string bytes;
@@ -263,7 +246,10 @@ class Stage1DamagedData : public testing::TestWithParam<DamagedFile> {};
 // A file that is there but cannot be read stops the start with string 8, like a missing one,
 // and the game exits with status 1.
 TEST_P(Stage1DamagedData, StopsTheStartWithTheReadFailureAndStatusOne) {
-    const std::string folder = TreeWithOneFileReplaced(GetParam().relative, GetParam().bytes);
+    const std::string folder = LinkedDataTree("dodoree-damaged");
+    fs::remove(fs::path(folder) / "Data" / GetParam().relative);
+    std::ofstream(fs::path(folder) / "Data" / GetParam().relative, std::ios::binary)
+        << GetParam().bytes;
     GameRun run = GameRun::Start(DODOREE_GAME, "end 3000\n", "--enter ID_STAGE1 --user 0", folder);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.Events("msgbox 8 OK").size(), 1u);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "scene/scene.h"
+
+// The title after the opening movie: a background and three overlays that come one after
+// another, at a click or after a while, the last with the title's own song; then the first
+// screen for the users there are.
+class CTitleScene : public CMenuScene {
+  public:
+    int Enter(int param) override;
+    int Leave() override;
+    void OnLButtonDown(int x, int y) override;
+    void OnTick() override;
+
+    CPhasedSprite* m_pPicture2 = nullptr;
+    CPhasedSprite* m_pPicture3 = nullptr;
+    CPhasedSprite* m_pTitlePicture = nullptr;
+    int m_titleSound = -1;
+    int m_step = 0;  // how many overlays are showing
+
+  private:
+    void ShowStep(CPhasedSprite* picture, double nextInterval);
+    void LeaveForFirstScreen();
+};
