@@ -1,11 +1,13 @@
 #include "app/scene_table.h"
 
+#include "front/hub/scene.h"
 #include "front/title/scene.h"
 #include "scene/scene_ids.h"
 #include "stages/stage1/scene.h"
 
 SceneTable::SceneTable() {
     Add<CTitleScene>({ID_TITLE});
+    Add<CSceneSelectScene>({ID_SCENE_SELECT});
     Add<CStage1Scene>({ID_STAGE1});
 }
 
