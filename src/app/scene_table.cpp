@@ -2,12 +2,16 @@
 
 #include "front/hub/scene.h"
 #include "front/title/scene.h"
+#include "front/users/delete_scene.h"
+#include "front/users/select_scene.h"
 #include "scene/scene_ids.h"
 #include "stages/stage1/scene.h"
 
 SceneTable::SceneTable() {
     Add<CTitleScene>({ID_TITLE});
     Add<CSceneSelectScene>({ID_SCENE_SELECT});
+    Add<CUserSelectScene>({ID_USER_SELECT});
+    Add<CUserDeleteScene>({ID_USER_DELETE});
     Add<CStage1Scene>({ID_STAGE1});
 }
 

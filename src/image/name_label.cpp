@@ -75,6 +75,12 @@ int CNameLabel::Create(const std::string& text, const platform::Rect& rect,
     return 1;
 }
 
+void CNameLabel::ShowWindow(int show) {
+    if (!m_pLayer || !m_pScreen) return;
+    m_pLayer->visible = show != 0;
+    m_pScreen->LayerChanged(m_pLayer, m_rect);
+}
+
 void CNameLabel::DestroyWindow() {
     if (m_pLayer && m_pScreen) m_pScreen->DestroyLayer(m_pLayer);
     m_pLayer = nullptr;

@@ -43,6 +43,8 @@ class CNameLabel {
     int Create(const std::string& text, const platform::Rect& rect, platform::Screen& screen,
                unsigned format, int fontHeight, unsigned id);
     void DestroyWindow();
+    // Shows or hides the label (it keeps its face).
+    void ShowWindow(int show);
     bool IsWindow() const { return m_pLayer != nullptr; }
 
     const platform::Rect& GetRect() const { return m_rect; }

@@ -237,8 +237,8 @@ void CScene::DiscardKeyMessages() {
     }
 }
 
-void CScene::SendScene(uint32_t id) {
-    platform::Queue().Send(GameApp()->MainWindow(), platform::WM_COMMAND, id, 0);
+void CScene::SendScene(uint32_t id, int param) {
+    platform::Queue().Send(GameApp()->MainWindow(), platform::WM_COMMAND, id, param);
 }
 
 void CMenuScene::OnTick() {

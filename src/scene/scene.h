@@ -50,8 +50,8 @@ class CScene {
     int PlayBgmOnce();
 
     static void DiscardKeyMessages();
-    // Sends a scene identifier (lParam 0) to the main window: the switch runs at once.
-    static void SendScene(uint32_t id);
+    // Sends a scene identifier and its parameter to the main window: the switch runs at once.
+    static void SendScene(uint32_t id, int param = 0);
 
     CDIB* m_pBackground = nullptr;
     CSpriteList m_sprites;

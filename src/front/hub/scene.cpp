@@ -10,7 +10,7 @@
 
 namespace {
 
-struct SpriteSpec {
+struct SpriteRow {
     const char* picture;
     platform::Point at;
     int cells;
@@ -18,7 +18,7 @@ struct SpriteSpec {
 };
 
 // In the order of CSceneSelectScene::Sprite.
-constexpr SpriteSpec kSprites[CSceneSelectScene::kSpriteCount] = {
+constexpr SpriteRow kSprites[CSceneSelectScene::kSpriteCount] = {
     {"data\\SceneSel\\S1Button.bmp", {60, 100}, 2, 1},
     {"data\\SceneSel\\S2Button.bmp", {195, 135}, 3, 0},
     {"data\\SceneSel\\S3Button.bmp", {295, 160}, 3, 0},
@@ -85,8 +85,8 @@ int CSceneSelectScene::Enter(int param) {
     sprites.fill(nullptr);
     if (!LoadBackground(kBackground)) return 0;
     for (int i = 0; i < kSpriteCount; ++i) {
-        const SpriteSpec& spec = kSprites[i];
-        sprites[i] = AddSprite(spec.picture, spec.enabled, spec.at, 1, spec.cells, 0);
+        const SpriteRow& row = kSprites[i];
+        sprites[i] = AddSprite(row.picture, row.enabled, row.at, 1, row.cells, 0);
         if (sprites[i] == nullptr) return 0;
     }
     sprites[kHelpPicture]->UseFixedTransparency();

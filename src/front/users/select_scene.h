@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "image/name_label.h"
+#include "profile/profile_store.h"
+#include "scene/scene.h"
+
+// The user select: ten stepping stones with the children's names and points beside them; load,
+// make or delete the selected child, save the records, help, and leave through the save and end
+// questions.
+class CUserSelectScene : public CMenuScene {
+  public:
+    static constexpr int kSlots = profile::kUserCount;
+
+    int Enter(int param) override;
+    int Leave() override;
+    void OnTick() override {}  // the clock runs, but nothing here steps
+    int OnKeyDown(int key) override;
+    int OnClick(CSprite* sprite) override;
+    int OnHover(CSprite* sprite, int over) override;
+
+    void SelectStone(int slot);
+    void Refuse();
+    void SetMainEnabled(int enabled);
+    void ShowSavePanel(int show);
+    void ShowSave2Panel(int show);
+    void ShowEndPanel(int show);
+    void ShowHelp(int show);
+
+    CPhasedSprite* m_loadButton = nullptr;
+    CPhasedSprite* m_entryButton = nullptr;
+    CPhasedSprite* m_deleteButton = nullptr;
+    CPhasedSprite* m_saveButton = nullptr;
+    CPhasedSprite* m_helpButton = nullptr;
+    CPhasedSprite* m_exitButton = nullptr;
+    std::array<CPhasedSprite*, kSlots> m_stones{};
+    std::array<std::unique_ptr<CNameLabel>, kSlots> m_nameLabels;
+    std::array<std::unique_ptr<CNameLabel>, kSlots> m_pointLabels;
+    int m_selected = -1;
+    CPhasedSprite* m_savePanel = nullptr;
+    CPhasedSprite* m_saveYes = nullptr;
+    CPhasedSprite* m_saveNo = nullptr;
+    CPhasedSprite* m_save2Panel = nullptr;
+    CPhasedSprite* m_save2Yes = nullptr;
+    CPhasedSprite* m_save2No = nullptr;
+    CPhasedSprite* m_endPanel = nullptr;
+    CPhasedSprite* m_endYes = nullptr;
+    CPhasedSprite* m_endNo = nullptr;
+    CPhasedSprite* m_helpPanel = nullptr;
+    CPhasedSprite* m_helpReturn = nullptr;
+    int m_beep = -1;
+
+  private:
+    int StoneIndex(const CSprite* sprite) const;
+    bool IsMainButton(const CSprite* sprite) const;
+    bool IsPanelButton(const CSprite* sprite) const;
+    bool SelectedSlotEmpty() const;
+    int SwitchTo(uint32_t id, int param);
+    void DestroyLabels();
+};
