@@ -3,6 +3,7 @@
 #include "front/hub/scene.h"
 #include "front/title/scene.h"
 #include "front/users/delete_scene.h"
+#include "front/users/entry_scene.h"
 #include "front/users/select_scene.h"
 #include "scene/scene_ids.h"
 #include "stages/stage1/scene.h"
@@ -11,6 +12,7 @@ SceneTable::SceneTable() {
     Add<CTitleScene>({ID_TITLE});
     Add<CSceneSelectScene>({ID_SCENE_SELECT});
     Add<CUserSelectScene>({ID_USER_SELECT});
+    Add<CUserEntryScene>({ID_USER_ENTRY});
     Add<CUserDeleteScene>({ID_USER_DELETE});
     Add<CStage1Scene>({ID_STAGE1});
 }

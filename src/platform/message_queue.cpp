@@ -43,7 +43,8 @@ bool MessageQueue::Take(Message* out) {
 intptr_t MessageQueue::Dispatch(const Message& m) {
     if (m.target == nullptr) return 0;
     // Text input hands its handler the text itself, valid for the call.
-    intptr_t lParam = m.msg == WM_TEXT_INPUT ? reinterpret_cast<intptr_t>(&m.text) : m.lParam;
+    const bool text = m.msg == WM_TEXT_INPUT || m.msg == WM_TEXT_EDITING;
+    intptr_t lParam = text ? reinterpret_cast<intptr_t>(&m.text) : m.lParam;
     return m.target->WindowProc(m.msg, m.wParam, lParam);
 }
 

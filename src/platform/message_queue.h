@@ -18,7 +18,7 @@ struct Message {
     uint32_t msg = 0;
     uintptr_t wParam = 0;
     intptr_t lParam = 0;
-    std::string text;  // payload of WM_TEXT_INPUT
+    std::string text;  // payload of WM_TEXT_INPUT and WM_TEXT_EDITING
 };
 
 // The one thread's message queue. Posting queues; sending runs the handler at once.

@@ -27,6 +27,8 @@ constexpr uint32_t WM_USER = 0x0400;
 constexpr uint32_t WM_MOVIE_DONE = WM_USER + 101;
 // Committed input-method text for the focused field; the text travels in Message::text.
 constexpr uint32_t WM_TEXT_INPUT = WM_USER + 200;
+// The input method's pre-edit for the focused field ("" when it ends), in Message::text.
+constexpr uint32_t WM_TEXT_EDITING = WM_USER + 201;
 
 // WM_KEYDOWN's lParam bits: the key was an extended key (right Control), the key was already down.
 constexpr intptr_t KEY_EXTENDED = 1 << 24;
@@ -40,10 +42,13 @@ constexpr int VK_CONTROL = 0x11;
 constexpr int VK_MENU = 0x12;
 constexpr int VK_ESCAPE = 0x1B;
 constexpr int VK_SPACE = 0x20;
+constexpr int VK_END = 0x23;
+constexpr int VK_HOME = 0x24;
 constexpr int VK_LEFT = 0x25;
 constexpr int VK_UP = 0x26;
 constexpr int VK_RIGHT = 0x27;
 constexpr int VK_DOWN = 0x28;
+constexpr int VK_DELETE = 0x2E;
 constexpr int VK_F1 = 0x70;
 constexpr int VK_LSHIFT = 0xA0;
 constexpr int VK_RSHIFT = 0xA1;

@@ -62,7 +62,9 @@ class Input {
   public:
     virtual ~Input() = default;
     virtual bool IsKeyDown(int virtualKey) = 0;  // VK_ codes; VK_CONTROL means either side
-    virtual void SetTextInput(bool on) = 0;      // off except while a name field has the focus
+    // Off except while a name field has the focus; area (view coordinates) is where the field
+    // is, so the input method can put its window beside it.
+    virtual void SetTextInput(bool on, Rect area = {}) = 0;
     virtual void ShowPointer(bool shown) = 0;
     virtual void SetMouseCapture(bool captured) = 0;
 };

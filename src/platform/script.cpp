@@ -47,6 +47,7 @@ int ScriptKeyCode(const std::string& name, bool* extended) {
         {"Space", VK_SPACE, false},   {"Backspace", VK_BACK, false}, {"Tab", VK_TAB, false},
         {"LCtrl", VK_CONTROL, false}, {"RCtrl", VK_CONTROL, true},   {"LShift", VK_SHIFT, false},
         {"RShift", VK_SHIFT, false},  {"LAlt", VK_MENU, false},      {"RAlt", VK_MENU, true},
+        {"Home", VK_HOME, true},      {"End", VK_END, true},         {"Delete", VK_DELETE, true},
     };
     for (const Named& n : kNames) {
         if (name == n.name) {
@@ -146,10 +147,10 @@ bool ParseScript(const std::string& text, Script* script, std::string* error) {
                 c.at += kTapMs;
                 add(c);
             }
-        } else if (what == "text") {
+        } else if (what == "text" || what == "compose") {
             std::string rest;
             std::getline(words, rest);
-            c.kind = Kind::Text;
+            c.kind = what == "text" ? Kind::Text : Kind::Compose;
             c.text = rest.empty() ? rest : rest.substr(1);
             add(c);
         } else if (what == "deactivate" || what == "activate") {
@@ -254,7 +255,16 @@ void ScriptPlayer::Run(const ScriptCommand& c) {
                        MakePointParam(c.x, c.y));
             break;
         case Kind::Text:
+            if (!textInput_) break;
+            // Committing ends any pre-edit first, as an input method does.
+            if (composing_) queue.Post(queue.InputWindow(), WM_TEXT_EDITING, 0, 0, std::string());
+            composing_ = false;
             queue.Post(queue.InputWindow(), WM_TEXT_INPUT, 0, 0, c.text);
+            break;
+        case Kind::Compose:
+            if (!textInput_) break;
+            composing_ = !c.text.empty();
+            queue.Post(queue.InputWindow(), WM_TEXT_EDITING, 0, 0, c.text);
             break;
         case Kind::Deactivate:
         case Kind::Activate:

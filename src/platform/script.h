@@ -20,6 +20,7 @@ struct ScriptCommand {
         ButtonUp,
         Move,
         Text,
+        Compose,
         Deactivate,
         Activate,
         Shot,
@@ -31,7 +32,7 @@ struct ScriptCommand {
     bool extended = false;  // the right-hand Control key
     int x = 0;
     int y = 0;
-    std::string text;  // typed text, or the shot's file name
+    std::string text;  // typed or composed text, or the shot's file name
 };
 
 // A parsed run script: timed commands in the order they run, and the queued message-box answers.
@@ -59,6 +60,9 @@ class ScriptPlayer {
     bool IsKeyDown(int virtualKey) const;
     // The next queued message-box answer; false when none is queued.
     bool TakeAnswer(bool* ok);
+    // Typed and composed text reaches the game only while text input is on, as with a real
+    // input method.
+    void SetTextInput(bool on) { textInput_ = on; }
 
   private:
     void Run(const ScriptCommand& command);
@@ -69,6 +73,8 @@ class ScriptPlayer {
     std::string shotsFolder_;
     std::set<int> keysDown_;
     bool buttonDown_ = false;
+    bool textInput_ = false;
+    bool composing_ = false;
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "app/edit.h"
 #include "app/game_app.h"
 #include "image/scene_palette.h"
 #include "platform/platform.h"
@@ -153,8 +154,15 @@ bool CVw::IsUnlockChordHeld() {
            input.IsKeyDown(platform::VK_F1 + 11);
 }
 
+void CVw::SetFocus() {
+    if (m_pEdit != nullptr) m_pEdit->KillFocus();
+}
+
 void CVw::OnKeyDown(int key, intptr_t flags) {
     if (IsUnlockChordHeld()) GameApp()->m_unlockAll = 1;
+    // A focused name field takes every key-down, repeats too, before Control is turned into
+    // the arrows; what it leaves (Escape) goes on to the scene.
+    if (m_pEdit != nullptr && m_pEdit->HasFocus() && m_pEdit->OnKeyDown(key)) return;
     if (key == platform::VK_CONTROL) {
         key = (flags & platform::KEY_EXTENDED) ? platform::VK_RIGHT : platform::VK_LEFT;
     }
@@ -165,6 +173,7 @@ void CVw::OnKeyDown(int key, intptr_t flags) {
 
 void CVw::OnLButtonDown(int x, int y) {
     if (!m_exists) return;
+    if (m_pEdit != nullptr && m_pEdit->Contains(x, y)) m_pEdit->SetFocus();
     if (CScene* scene = CurrentScene()) scene->OnLButtonDown(x, y);
     // The scene may have closed the program from inside the press.
     if (!m_exists) return;
@@ -185,8 +194,9 @@ void CVw::OnMouseMove(int x, int y) {
 
 intptr_t CVw::WindowProc(uint32_t msg, uintptr_t wParam, intptr_t lParam) {
     using namespace platform;
-    bool isInput = msg == WM_KEYDOWN || msg == WM_LBUTTONDOWN || msg == WM_LBUTTONDBLCLK ||
-                   msg == WM_LBUTTONUP || msg == WM_MOUSEMOVE;
+    bool isInput = msg == WM_KEYDOWN || msg == WM_TEXT_INPUT || msg == WM_TEXT_EDITING ||
+                   msg == WM_LBUTTONDOWN || msg == WM_LBUTTONDBLCLK || msg == WM_LBUTTONUP ||
+                   msg == WM_MOUSEMOVE;
     // A disabled view (during a scene switch) takes no input.
     if (isInput && !m_enabled) return 0;
     switch (msg) {
@@ -209,6 +219,18 @@ intptr_t CVw::WindowProc(uint32_t msg, uintptr_t wParam, intptr_t lParam) {
         case WM_KEYDOWN:
             OnKeyDown(static_cast<int>(wParam), lParam);
             return 0;
+        case WM_TEXT_INPUT:
+        case WM_TEXT_EDITING: {
+            // The queue hands over its own copy of the text for the call.
+            const std::string& text = *reinterpret_cast<const std::string*>(lParam);
+            if (m_pEdit == nullptr || !m_pEdit->HasFocus()) return 0;
+            if (msg == WM_TEXT_INPUT) {
+                m_pEdit->OnTextInput(text);
+            } else {
+                m_pEdit->OnTextEditing(text);
+            }
+            return 0;
+        }
         case MM_MCINOTIFY:
             if (CurrentScene() != nullptr && GameApp()->m_ticking) CurrentScene()->OnMciNotify();
             return 0;

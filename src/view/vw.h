@@ -8,6 +8,7 @@
 #include "platform/geometry.h"
 #include "platform/message_queue.h"
 
+class CEdit;
 class CScenePalette;
 
 // The presentation header: the background's bitmap header (colours-used 0) and the identity
@@ -35,7 +36,11 @@ class CVw : public platform::Window {
     void DestroyWindow();
     bool IsWindow() const { return m_exists; }
     void EnableWindow(bool enabled) { m_enabled = enabled; }
-    void SetFocus() {}
+    // The view takes the keyboard focus (from the name field, when one has it).
+    void SetFocus();
+    // The name field laid over the view, or null: it gets the keys and text while it has the
+    // focus, and a press on it gives it the focus.
+    void SetEdit(CEdit* edit) { m_pEdit = edit; }
 
     int SetBackground(CDIB* background);
     CDIB* GetOffscreen() { return m_pOffscreen.get(); }
@@ -81,4 +86,5 @@ class CVw : public platform::Window {
     bool m_exists = false;
     bool m_enabled = true;
     bool m_hasCapture = false;
+    CEdit* m_pEdit = nullptr;
 };

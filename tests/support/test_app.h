@@ -25,7 +25,7 @@ class TestServices : public platform::EventPump, public platform::Input, public 
   public:
     void WaitForEvents(double) override { ++waits; }
     bool IsKeyDown(int key) override { return keysDown.count(key) != 0; }
-    void SetTextInput(bool on) override { textInput = on; }
+    void SetTextInput(bool on, platform::Rect = {}) override { textInput = on; }
     void ShowPointer(bool shown) override { pointerShown = shown; }
     void SetMouseCapture(bool captured) override { mouseCaptured = captured; }
     bool MessageBox(const std::string& text, platform::Buttons buttons) override;

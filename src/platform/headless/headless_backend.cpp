@@ -37,6 +37,10 @@ bool HeadlessBackend::IsKeyDown(int virtualKey) {
     return script_ != nullptr && script_->IsKeyDown(virtualKey);
 }
 
+void HeadlessBackend::SetTextInput(bool on, Rect) {
+    if (script_ != nullptr) script_->SetTextInput(on);
+}
+
 bool HeadlessBackend::MessageBox(const std::string&, Buttons buttons) {
     const bool okCancel = buttons == Buttons::kOkCancel;
     bool ok = false;

@@ -19,7 +19,7 @@ class HeadlessBackend : public Clock, public EventPump, public Input, public Dia
     void WaitForEvents(double deadlineMs) override;
 
     bool IsKeyDown(int virtualKey) override;
-    void SetTextInput(bool) override {}
+    void SetTextInput(bool on, Rect area = {}) override;
     void ShowPointer(bool) override {}
     void SetMouseCapture(bool) override {}
 

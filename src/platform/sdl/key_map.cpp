@@ -29,6 +29,12 @@ VirtualKey MapKey(SDL_Keycode key) {
             return {VK_BACK, false};
         case SDLK_TAB:
             return {VK_TAB, false};
+        case SDLK_HOME:
+            return {VK_HOME, true};
+        case SDLK_END:
+            return {VK_END, true};
+        case SDLK_DELETE:
+            return {VK_DELETE, true};
         case SDLK_LSHIFT:
             return {VK_SHIFT, false};
         case SDLK_RSHIFT:

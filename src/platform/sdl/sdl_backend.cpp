@@ -110,6 +110,9 @@ void SdlBackend::Translate(const SDL_Event& event) {
         case SDL_TEXTINPUT:
             Post(Queue().InputWindow(), WM_TEXT_INPUT, 0, 0, event.text.text);
             break;
+        case SDL_TEXTEDITING:
+            Post(Queue().InputWindow(), WM_TEXT_EDITING, 0, 0, event.edit.text);
+            break;
         case SDL_WINDOWEVENT:
             OnWindowEvent(event);
             break;
@@ -192,8 +195,11 @@ bool SdlBackend::IsKeyDown(int virtualKey) {
     return false;
 }
 
-void SdlBackend::SetTextInput(bool on) {
+void SdlBackend::SetTextInput(bool on, Rect area) {
+    if (script_) script_->SetTextInput(on);
     if (on) {
+        SDL_Rect where = display_->ToWindow(area);
+        SDL_SetTextInputRect(&where);
         SDL_StartTextInput();
     } else {
         SDL_StopTextInput();

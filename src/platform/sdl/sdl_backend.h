@@ -34,7 +34,7 @@ class SdlBackend : public Clock, public EventPump, public Input, public Dialogs 
     void WaitForEvents(double deadlineMs) override;
 
     bool IsKeyDown(int virtualKey) override;
-    void SetTextInput(bool on) override;
+    void SetTextInput(bool on, Rect area = {}) override;
     void ShowPointer(bool shown) override;
     void SetMouseCapture(bool captured) override;
 

@@ -139,6 +139,21 @@ void SdlDisplay::Show() {
     SDL_RenderPresent(renderer_);
 }
 
+SDL_Rect SdlDisplay::ToWindow(Rect view) const {
+    int windowWidth = outputWidth_, windowHeight = outputHeight_;
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    const auto x = [&](int v) {
+        long long out = box_.dest.left + 1LL * v * box_.dest.Width() / Screen::kWidth;
+        return static_cast<int>(outputWidth_ > 0 ? out * windowWidth / outputWidth_ : out);
+    };
+    const auto y = [&](int v) {
+        long long out = box_.dest.top + 1LL * v * box_.dest.Height() / Screen::kHeight;
+        return static_cast<int>(outputHeight_ > 0 ? out * windowHeight / outputHeight_ : out);
+    };
+    return SDL_Rect{x(view.left), y(view.top), x(view.right) - x(view.left),
+                    y(view.bottom) - y(view.top)};
+}
+
 ViewPoint SdlDisplay::ToView(int windowX, int windowY) const {
     // Window coordinates differ from output pixels only on high-density screens.
     int windowWidth = 0, windowHeight = 0;

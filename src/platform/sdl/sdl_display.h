@@ -7,6 +7,7 @@
 #include "platform/geometry.h"
 #include "platform/sdl/letterbox.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
@@ -37,6 +38,8 @@ class SdlDisplay {
 
     // A pointer position in window coordinates, in view coordinates.
     ViewPoint ToView(int windowX, int windowY) const;
+    // A rectangle of the view in window coordinates.
+    SDL_Rect ToWindow(Rect view) const;
 
   private:
     SdlDisplay() = default;

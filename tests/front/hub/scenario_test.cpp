@@ -60,26 +60,4 @@ TEST(HubScenario, SettingsChosenOnTheHubAreKeptForTheNextRun) {
     fs::remove_all(config);
 }
 
-// From the title (no user yet: the user entry goes on to the hub until it is built) to stage 1
-// through its movie's place, back with Escape, and out through the end question.
-TEST(HubScenario, TheWalkFromTheTitleToStageOneAndOut) {
-    std::string script;
-    for (int i = 0; i < 4; ++i) script += Click(500 + 100 * i, 5, 5);
-    script += Click(1500, kStage1X, kStage1Y);
-    script += Click(2500, 285 + 40, 341 + 20);  // stage 1's explanation: yes
-    script += "at 3500 key Escape\n";
-    script += "at 4500 key Escape\n";           // the hub's exit
-    script += Click(5000, 222 + 40, 251 + 21);  // end: yes
-    script += "end 8000\n";
-    GameRun run = GameRun::Start(DODOREE_GAME, script);
-    ASSERT_EQ(run.exitCode, 0);
-    for (const char* event : {"command ID_OPENING 0", "scene ID_TITLE 0", "command ID_USER_ENTRY 0",
-                              "scene ID_SCENE_SELECT 0", "command ID_MOVIE1 0", "scene ID_STAGE1 0",
-                              "panel end 1", "command ID_QUIT 0"}) {
-        EXPECT_TRUE(run.Has(event)) << event;
-    }
-    EXPECT_EQ(run.Events("scene ID_SCENE_SELECT 0").size(), 2u) << "back from stage 1";
-    EXPECT_EQ(run.trace.back(), "5020 exit 0");
-}
-
 }  // namespace

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/settings_store.h"
+#include "support/game_run.h"
+
+namespace {
+
+std::string At(int ms, const std::string& what) {
+    return "at " + std::to_string(ms) + " " + what + "\n";
+}
+
+// A fresh profile, no --enter: the title, a name typed with the input method, stage 1 through
+// its movie's place, back to the hub and out through the save and end questions.
+TEST(UserEntryScenario, TheFirstChildIsNamedPlaysStageOneAndIsSavedOnLeaving) {
+    std::string script;
+    for (int i = 0; i < 4; ++i) script += At(500 + 100 * i, "click 5 5");
+    script += At(1500, "text 민") + At(1600, "compose ㅈ") + At(1650, "shot compose.png") +
+              At(1700, "text 지") + At(1800, "text 아") + At(1900, "key Backspace") +
+              At(2000, "shot name.png") + At(2100, "key Q") + At(2100, "text q") +
+              At(2200, "key Backspace") + At(2500, "click 320 306") +  // OK
+              At(3500, "click 325 361") +                              // stage 1's explanation
+              At(4500, "key Escape") + At(5000, "text 무시") +         // nothing on the hub
+              At(5500, "key Escape") + At(6000, "click 262 272") +     // save: yes
+              At(6500, "click 262 272") + "end 9000\n";                // end: yes
+    GameRun run = GameRun::Start(DODOREE_GAME, script);
+    ASSERT_EQ(run.exitCode, 0);
+    for (const char* event : {"command ID_OPENING 0", "scene ID_TITLE 0", "scene ID_USER_ENTRY 0",
+                              "command ID_MOVIE1 0", "scene ID_STAGE1 0", "scene ID_SCENE_SELECT 0",
+                              "panel save 1", "panel end 1", "command ID_QUIT 0"}) {
+        EXPECT_TRUE(run.Has(event)) << event;
+    }
+    EXPECT_TRUE(run.Events("msgbox").empty());
+    // Text input is on exactly while the field has the focus.
+    const std::vector<std::string> switches = run.Events("text-input ");
+    ASSERT_FALSE(switches.empty());
+    EXPECT_EQ(switches.back().substr(switches.back().size() - 1), "0");
+    const Picture name = Picture::Load(run.folder + "/shots/name.png");
+    ASSERT_EQ(name.width, 640);
+
+    std::ifstream in(run.folder + "/config/Meridak/Dodoree.conf");
+    const auto store = platform::SettingsStore::Parse(
+        std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    EXPECT_EQ(store.GetString("UsersInfo\\UserInfo01", "Name", ""), "민지");
+    EXPECT_EQ(store.GetInt("UsersInfo\\UserInfo01", "Scene", -1), 0);
+    for (int slot = 2; slot <= 10; ++slot) {
+        const std::string section = "UsersInfo\\UserInfo" + std::to_string(100 + slot).substr(1);
+        EXPECT_EQ(store.GetString(section, "Name", "?"), "") << section;
+    }
+    EXPECT_EQ(store.GetInt("UsersInfo", "Movie", -1), 1);
+
+    // The next run's title leads to the hub with that child.
+    GameRun second = GameRun::Start(DODOREE_GAME,
+                                    At(500, "click 5 5") + At(600, "click 5 5") +
+                                        At(700, "click 5 5") + At(800, "click 5 5") + "end 2000\n",
+                                    "", "", "XDG_CONFIG_HOME='" + run.folder + "/config'");
+    ASSERT_EQ(second.exitCode, 0);
+    EXPECT_TRUE(second.Has("command ID_SCENE_SELECT 0"));
+    EXPECT_FALSE(second.Has("command ID_USER_ENTRY"));
+}
+
+}  // namespace
