@@ -1,6 +1,7 @@
 #include "app/scene_table.h"
 
 #include "front/hub/scene.h"
+#include "front/replay/scene.h"
 #include "front/title/scene.h"
 #include "front/users/delete_scene.h"
 #include "front/users/entry_scene.h"
@@ -14,6 +15,7 @@ SceneTable::SceneTable() {
     Add<CUserSelectScene>({ID_USER_SELECT});
     Add<CUserEntryScene>({ID_USER_ENTRY});
     Add<CUserDeleteScene>({ID_USER_DELETE});
+    Add<CReplayScene>({ID_REPLAY});
     Add<CStage1Scene>({ID_STAGE1});
 }
 
