@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -11,9 +13,15 @@
 #include "platform/settings_store.h"
 #include "platform/system.h"
 #include "scene/scene_ids.h"
+#include "support/file_limits.h"
 #include "support/test_app.h"
 
 namespace {
+
+std::string ReadWhole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 // The user screens on the application with the generated tree (the tests run beside Data).
 // Slots 0 and 3 hold children; the rest are free.
@@ -118,6 +126,27 @@ TEST_F(UserScreensTest, LeavingWithUnsavedRecordsAsksToSaveThenToLeave) {
     EXPECT_TRUE(s.m_endPanel->IsVisible()) << "saved: straight to the end question";
     EXPECT_EQ(s.OnClick(s.m_endYes), 1);
     EXPECT_EQ(Count("command ID_QUIT 0"), 1);
+}
+
+TEST_F(UserScreensTest, ASaveThatFailsKeepsItsQuestionUp) {
+    t.app->SaveUsers();
+    const std::string old = ReadWhole(platform::SettingsFilePath());
+    t.app->m_users[3].m_name = std::string(3000, 'x');
+    t.app->m_usersDirty = 1;
+    CUserSelectScene& s = EnterSelect();
+    s.OnClick(s.m_saveButton);
+    {
+        FileSizeLimit limit(old.size());
+        s.OnClick(s.m_save2Yes);
+        EXPECT_TRUE(s.m_save2Panel->IsVisible());
+        s.OnClick(s.m_save2No);
+        s.OnClick(s.m_exitButton);
+        s.OnClick(s.m_saveYes);
+        EXPECT_TRUE(s.m_savePanel->IsVisible());
+        EXPECT_FALSE(s.m_endPanel->IsVisible());
+    }
+    EXPECT_EQ(t.app->m_usersDirty, 1);
+    EXPECT_EQ(ReadWhole(platform::SettingsFilePath()), old);
 }
 
 TEST_F(UserScreensTest, DeletingClearsTheRecordAndLeavesNoCurrentChild) {

@@ -1,0 +1,97 @@
+// How much of one core the game takes while a child rests on a menu screen: the real backend
+// (SDL's dummy drivers unless a display is set), measured from outside through /proc over 20 s
+// on each screen, after 3 s for the start-up. The goal is under 1 %.
+//
+//   build/bench/menu_cpu_bench [SECONDS]
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Screen {
+    const char* name;
+    const char* enter;   // --enter argument
+    const char* script;  // what the child does first (times in ms)
+};
+
+// User and system time of a process so far, in seconds.
+double CpuSeconds(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string field;
+    // utime and stime are fields 14 and 15; the name (field 2) holds no spaces here.
+    for (int i = 1; i <= 13 && stat >> field; ++i) {
+    }
+    long long user = 0, system = 0;
+    stat >> user >> system;
+    return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// One run of the game on a screen; the share of one core it used once started.
+double CpuShare(const fs::path& build, const fs::path& folder, const Screen& screen, int seconds) {
+    constexpr int kStartUpSeconds = 3;
+    fs::create_directories(folder);
+    std::ofstream(folder / "script.txt")
+        << screen.script << "end " << std::to_string((kStartUpSeconds + seconds + 1) * 1000)
+        << "\n";
+    const pid_t child = fork();
+    if (child == 0) {
+        if (chdir(build.c_str()) != 0) _exit(127);
+        setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+        if (!getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        const std::string script = (folder / "script.txt").string();
+        execl("./dodoree", "./dodoree", "--windowed", "--enter", screen.enter, "--user", "0",
+              "--script", script.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(kStartUpSeconds));
+    const double before = CpuSeconds(child);
+    const auto start = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(std::chrono::seconds(seconds));
+    const double cpu = CpuSeconds(child) - before;
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    int status = 0;
+    waitpid(child, &status, 0);
+    return wall > 0 ? cpu / wall : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+    const fs::path build = fs::canonical("/proc/self/exe").parent_path().parent_path();
+    const fs::path folder =
+        fs::temp_directory_path() / ("dodoree-menu-bench-" + std::to_string(getpid()));
+    // The child of slot 0 has reached stage 3, so the gallery has pieces to play.
+    fs::create_directories(folder / "config/Meridak");
+    std::ofstream(folder / "config/Meridak/Dodoree.conf")
+        << "[UsersInfo\\UserInfo01]\nName=민지\nScene=2\n";
+    const Screen screens[] = {
+        {"title", "ID_TITLE", ""},
+        {"hub", "ID_SCENE_SELECT", ""},
+        {"user select", "ID_USER_SELECT", ""},
+        {"user entry (caret)", "ID_USER_ENTRY:1", ""},
+        {"gallery playing", "ID_REPLAY", "at 2500 click 120 113\n"},
+    };
+    std::printf("%d s on each screen, after its start-up\n", seconds);
+    for (const Screen& s : screens) {
+        std::printf("%-20s %5.2f %% of one core\n", s.name,
+                    100 * CpuShare(build, folder, s, seconds));
+        std::fflush(stdout);
+    }
+    fs::remove_all(folder);
+    return 0;
+}
