@@ -1,5 +1,7 @@
 #include "scene/scene.h"
 
+#include <string>
+
 #include "app/data_files.h"
 #include "app/frm.h"
 #include "app/game_app.h"
@@ -235,6 +237,10 @@ void CScene::DiscardKeyMessages() {
     while (queue.Peek(nullptr, platform::WM_KEYDOWN, platform::WM_KEYLAST,
                       platform::MessageQueue::PeekMode::kRemove)) {
     }
+}
+
+void CScene::TracePanel(const char* name, int show) {
+    GameApp()->TraceEvent(std::string("panel ") + name + (show ? " 1" : " 0"));
 }
 
 void CScene::SendScene(uint32_t id, int param) {

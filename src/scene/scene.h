@@ -52,6 +52,8 @@ class CScene {
     static void DiscardKeyMessages();
     // Sends a scene identifier and its parameter to the main window: the switch runs at once.
     static void SendScene(uint32_t id, int param = 0);
+    // Writes "panel NAME 1|0" into the trace: one of a screen's boxes is shown or hidden.
+    static void TracePanel(const char* name, int show);
 
     CDIB* m_pBackground = nullptr;
     CSpriteList m_sprites;

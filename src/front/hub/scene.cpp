@@ -163,10 +163,6 @@ void SetShown(const std::array<CPhasedSprite*, S::kSpriteCount>& sprites,
     for (S::Sprite s : which) sprites[s]->SetVisible(show);
 }
 
-void TracePanel(const char* name, int show) {
-    GameApp()->TraceEvent(std::string("panel ") + name + (show ? " 1" : " 0"));
-}
-
 }  // namespace
 
 void CSceneSelectScene::ShowSaveBox(int show) {

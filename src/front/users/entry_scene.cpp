@@ -2,6 +2,7 @@
 
 #include "app/frm.h"
 #include "app/game_app.h"
+#include "front/users/slot.h"
 #include "platform/message_queue.h"
 #include "platform/messages.h"
 #include "platform/platform.h"
@@ -20,11 +21,7 @@ int CUserEntryScene::Enter(int slot) {
     CMenuScene::Enter(slot);
     CGameApp* app = GameApp();
     m_slot = slot;
-    if (slot < 0 || slot >= profile::kUserCount) {
-        // No such record: straight back, nothing touched.
-        platform::Queue().Post(app->MainWindow(), platform::WM_COMMAND, ID_USER_SELECT, 0);
-        return 1;
-    }
+    if (SentBackForNoSuchSlot(slot)) return 1;
     app->m_pView->FillBlack();
     if (!LoadBackground("Data\\UserEntry\\Bkgnd.bmp")) return 0;
     RedrawAll();

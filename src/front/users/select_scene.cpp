@@ -22,10 +22,6 @@ constexpr int kStoneNormal = 0;
 constexpr int kStoneSelected = 1;
 constexpr int kStonePointed = 2;
 
-void TracePanel(const char* name, int show) {
-    GameApp()->TraceEvent(std::string("panel ") + name + (show ? " 1" : " 0"));
-}
-
 }  // namespace
 
 int CUserSelectScene::Enter(int param) {
