@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -61,5 +63,71 @@ TEST(UserEntryScenario, TheFirstChildIsNamedPlaysStageOneAndIsSavedOnLeaving) {
     EXPECT_TRUE(second.Has("command ID_SCENE_SELECT 0"));
     EXPECT_FALSE(second.Has("command ID_USER_ENTRY"));
 }
+
+}  // namespace
+
+namespace {
+
+std::string Repeat(const std::string& s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
+}
+
+struct NameCase {
+    const char* name;
+    std::string typed;
+    std::string stored;  // "" when nothing may be stored
+};
+
+class NamesThroughOk : public testing::TestWithParam<NameCase> {};
+
+// Slot 0 holds a child already, so a name made in slot 3 goes back to the user select, whose
+// label shows it; then out through the save and end questions, and the file has it.
+TEST_P(NamesThroughOk, AreStoredAsTheFieldKeptThemAndShownInTheirLabel) {
+    const NameCase& c = GetParam();
+    const std::string config = (std::filesystem::temp_directory_path() /
+                                ("dodoree-names-" + std::to_string(::getpid()) + "-" + c.name))
+                                   .string();
+    std::filesystem::remove_all(config);
+    std::filesystem::create_directories(config + "/Meridak");
+    std::ofstream(config + "/Meridak/Dodoree.conf") << "[UsersInfo\\UserInfo01]\nName=Mina\n";
+    const std::string script = At(500, "text " + c.typed) + At(700, "click 320 306") +
+                               At(1000, "shot select.png") + At(1200, "key Escape") +
+                               At(1500, "click 262 272") + At(1800, "click 262 272") + "end 4000\n";
+    GameRun run = GameRun::Start(DODOREE_GAME, script, "--enter ID_USER_ENTRY:3", "",
+                                 "XDG_CONFIG_HOME='" + config + "'");
+    ASSERT_EQ(run.exitCode, 0);
+    std::ifstream in(config + "/Meridak/Dodoree.conf");
+    const auto store = platform::SettingsStore::Parse(
+        std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    EXPECT_EQ(store.GetString("UsersInfo\\UserInfo04", "Name", ""), c.stored);
+    if (!c.stored.empty()) {
+        EXPECT_TRUE(run.Has("scene ID_USER_SELECT 0"));
+        // The label of slot 3 (305, 175)-(500, 193) holds dark text on its white box.
+        const Picture shot = Picture::Load(run.folder + "/shots/select.png");
+        ASSERT_EQ(shot.width, 640);
+        int dark = 0;
+        for (int y = 175; y < 193; ++y)
+            for (int x = 305; x < 500; ++x) dark += (shot.At(x, y) & 0xFF) < 80;
+        EXPECT_GT(dark, 20);
+    } else {
+        EXPECT_FALSE(run.Has("command ID_USER_SELECT 0 ")) << "OK did nothing";
+    }
+    std::filesystem::remove_all(config);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NamesThroughOk,
+    testing::Values(NameCase{"TwelveSyllables", Repeat("민", 12), Repeat("민", 12)},
+                    NameCase{"AThirteenthIsCut", Repeat("민", 13), Repeat("민", 12)},
+                    NameCase{"TwentyFourLetters", Repeat("a", 24), Repeat("a", 24)},
+                    NameCase{"ATwentyFifthIsCut", Repeat("a", 25), Repeat("a", 24)},
+                    NameCase{"SyllablesAndLetters", Repeat("지", 11) + "ab",
+                             Repeat("지", 11) + "ab"},
+                    NameCase{"SpacesOnly", "   ", ""},
+                    // '#' would start a comment in the script; the field keeps it too (unit test).
+                    NameCase{"SignsOfTheFile", "=[;]\\", "=[;]\\"}),
+    [](const testing::TestParamInfo<NameCase>& info) { return info.param.name; });
 
 }  // namespace
