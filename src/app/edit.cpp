@@ -14,17 +14,13 @@ namespace {
 
 constexpr int kFontPixels = 16;
 constexpr uint32_t kWhite = 0xFFFFFFFF;
+constexpr uint32_t kBlack = 0xFF000000;
 
 int TextWidth(const std::string& utf8) {
     platform::TextBitmap line;
     if (utf8.empty() || !platform::TextRenderer::Default().RenderLine(utf8, kFontPixels, &line))
         return 0;
     return line.width;
-}
-
-uint32_t Grey(int level) {
-    const uint32_t v = static_cast<uint32_t>(std::clamp(level, 0, 255));
-    return 0xFF000000u | (v << 16) | (v << 8) | v;
 }
 
 }  // namespace
@@ -131,7 +127,7 @@ void CEdit::OnTick() {
     if (!focused_) return;
     const bool shown = CaretShown();
     ++ticksSinceEdit_;
-    if (CaretShown() != shown) Redraw();
+    if (CaretShown() != shown) Show();  // the text stays as it was drawn
 }
 
 void CEdit::Edited() {
@@ -139,12 +135,12 @@ void CEdit::Edited() {
     Redraw();
 }
 
+// Lays out and draws the text once for each change; the caret's blinking only shows it again.
 void CEdit::Redraw() {
     if (layer_ == nullptr) return;
     const int width = rect_.Width();
     const int height = rect_.Height();
-    std::vector<uint32_t> face(static_cast<size_t>(std::max(0, width)) * std::max(0, height),
-                               kWhite);
+    textFace_.assign(static_cast<size_t>(std::max(0, width)) * std::max(0, height), kWhite);
     const std::string& text = text_.Text();
     const std::string before = text.substr(0, text_.Caret());
     const std::string shown = before + text_.Preedit() + text.substr(text_.Caret());
@@ -154,33 +150,30 @@ void CEdit::Redraw() {
     if (caretX - scroll_ > width - 2) scroll_ = caretX - (width - 2);
     if (caretX < scroll_) scroll_ = caretX;
     scroll_ = std::max(0, scroll_);
+    caretX_ = caretX - scroll_;
 
     platform::TextBitmap line;
     if (!shown.empty() && platform::TextRenderer::Default().RenderLine(shown, kFontPixels, &line)) {
-        const int top = (height - line.height) / 2;
-        for (int y = 0; y < line.height; ++y) {
-            const int fy = top + y;
-            if (fy < 0 || fy >= height) continue;
-            for (int x = 0; x < line.width; ++x) {
-                const int fx = x - scroll_;
-                if (fx < 0 || fx >= width) continue;
-                const int coverage = line.coverage[static_cast<size_t>(y) * line.width + x];
-                face[static_cast<size_t>(fy) * width + fx] = Grey(255 - coverage);
-            }
-        }
+        platform::BlendText(textFace_.data(), width, height, line, -scroll_,
+                            (height - line.height) / 2, kBlack);
     }
     // The pre-edit is underlined where it stands.
     if (!text_.Preedit().empty() && height > 1) {
-        for (int x = preeditStart - scroll_; x < caretX - scroll_; ++x) {
-            if (x >= 0 && x < width) face[static_cast<size_t>(height - 2) * width + x] = Grey(0);
+        for (int x = preeditStart - scroll_; x < caretX_; ++x) {
+            if (x >= 0 && x < width)
+                textFace_[static_cast<size_t>(height - 2) * width + x] = kBlack;
         }
     }
-    if (CaretShown()) {
-        const int x = caretX - scroll_;
-        if (x >= 0 && x < width) {
-            for (int y = 1; y + 1 < height; ++y) face[static_cast<size_t>(y) * width + x] = Grey(0);
-        }
+    Show();
+}
+
+void CEdit::Show() {
+    if (layer_ == nullptr) return;
+    layer_->pixels = textFace_;
+    const int width = rect_.Width();
+    if (CaretShown() && caretX_ >= 0 && caretX_ < width) {
+        for (int y = 1; y + 1 < rect_.Height(); ++y)
+            layer_->pixels[static_cast<size_t>(y) * width + caretX_] = kBlack;
     }
-    layer_->pixels = std::move(face);
     screen_->LayerChanged(layer_, rect_);
 }

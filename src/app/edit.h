@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/name_text.h"
 #include "platform/geometry.h"
@@ -47,7 +49,8 @@ class CEdit {
 
   private:
     void Edited();
-    void Redraw();
+    void Redraw();  // lays out and draws the text
+    void Show();    // the drawn text with the caret, onto the layer
 
     NameText text_;
     platform::Screen* screen_ = nullptr;
@@ -56,4 +59,6 @@ class CEdit {
     bool focused_ = false;
     int ticksSinceEdit_ = 0;
     int scroll_ = 0;  // pixels of text left of the field's edge
+    int caretX_ = 0;  // in the field
+    std::vector<uint32_t> textFace_;
 };

@@ -47,7 +47,7 @@ uint32_t SceneTable::StandInFor(uint32_t id) {
             return ID_SCORE_ACCOUNT4;
         default:
             // ID_MOVIE5, the ending movie, returns to the hub too; unknown identifiers go nowhere.
-            return SceneIdFromName(SceneIdName(id)) == id ? ID_SCENE_SELECT : 0;
+            return IsSceneId(id) ? ID_SCENE_SELECT : 0;
     }
 }
 

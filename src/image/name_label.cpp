@@ -8,6 +8,7 @@
 
 namespace {
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
+constexpr uint32_t kBlack = 0xFF000000u;
 }  // namespace
 
 platform::Point PlaceLabelText(int boxWidth, int boxHeight, int textWidth, int textHeight,
@@ -37,17 +38,7 @@ std::vector<uint32_t> ComposeLabelFace(int width, int height, const platform::Te
         text->coverage.size() < static_cast<size_t>(text->width) * text->height)
         return face;
     platform::Point at = PlaceLabelText(width, height, text->width, text->height, format);
-    for (int ty = 0; ty < text->height; ++ty) {
-        int y = at.y + ty;
-        if (y < 0 || y >= height) continue;
-        for (int tx = 0; tx < text->width; ++tx) {
-            int x = at.x + tx;
-            if (x < 0 || x >= width) continue;
-            // Black text over white: the coverage darkens the pixel.
-            uint32_t v = 255u - text->coverage[static_cast<size_t>(ty) * text->width + tx];
-            face[static_cast<size_t>(y) * width + x] = 0xFF000000u | (v << 16) | (v << 8) | v;
-        }
-    }
+    platform::BlendText(face.data(), width, height, *text, at.x, at.y, kBlack);
     return face;
 }
 

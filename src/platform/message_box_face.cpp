@@ -41,15 +41,6 @@ std::vector<std::string> SplitLines(const std::string& text) {
     }
 }
 
-uint32_t Blend(uint32_t under, uint32_t over, int coverage) {
-    auto channel = [&](int shift) {
-        const int a = static_cast<int>((under >> shift) & 0xFF);
-        const int b = static_cast<int>((over >> shift) & 0xFF);
-        return static_cast<uint32_t>(a + (b - a) * coverage / 255) << shift;
-    };
-    return 0xFF000000u | channel(16) | channel(8) | channel(0);
-}
-
 class Canvas {
   public:
     Canvas(int width, int height)
@@ -69,17 +60,7 @@ class Canvas {
     }
     // A line of text centred on centreX with its top at top.
     void Text(const TextBitmap& text, int centreX, int top) {
-        const int left = centreX - text.width / 2;
-        for (int ty = 0; ty < text.height; ++ty) {
-            const int y = top + ty;
-            if (y < 0 || y >= height_) continue;
-            for (int tx = 0; tx < text.width; ++tx) {
-                const int x = left + tx;
-                if (x < 0 || x >= width_) continue;
-                uint32_t& p = pixels_[static_cast<size_t>(y) * width_ + x];
-                p = Blend(p, kInk, text.coverage[static_cast<size_t>(ty) * text.width + tx]);
-            }
-        }
+        BlendText(pixels_.data(), width_, height_, text, centreX - text.width / 2, top, kInk);
     }
     std::vector<uint32_t> Take() { return std::move(pixels_); }
 

@@ -10,6 +10,29 @@
 
 namespace platform {
 
+void BlendText(uint32_t* pixels, int width, int height, const TextBitmap& text, int left, int top,
+               uint32_t ink) {
+    if (text.coverage.size() < static_cast<size_t>(text.width) * text.height) return;
+    const auto mix = [](uint32_t under, uint32_t over, int coverage) {
+        const auto channel = [&](int shift) {
+            const int a = static_cast<int>((under >> shift) & 0xFF);
+            const int b = static_cast<int>((over >> shift) & 0xFF);
+            return static_cast<uint32_t>(a + (b - a) * coverage / 255) << shift;
+        };
+        return 0xFF000000u | channel(16) | channel(8) | channel(0);
+    };
+    for (int ty = 0; ty < text.height; ++ty) {
+        const int y = top + ty;
+        if (y < 0 || y >= height) continue;
+        for (int tx = 0; tx < text.width; ++tx) {
+            const int x = left + tx;
+            if (x < 0 || x >= width) continue;
+            uint32_t& p = pixels[static_cast<size_t>(y) * width + x];
+            p = mix(p, ink, text.coverage[static_cast<size_t>(ty) * text.width + tx]);
+        }
+    }
+}
+
 namespace {
 
 // The largest point size whose line height fits in pixelHeight (line height grows with it).

@@ -18,6 +18,12 @@ struct TextBitmap {
     std::vector<uint8_t> coverage;
 };
 
+// Lays a rendered line over 0xAARRGGBB pixels (width x height, rows top first) with its top-left
+// corner at (left, top), mixing ink into what is there by the coverage; the parts outside the
+// pixels are cut. The result is opaque.
+void BlendText(uint32_t* pixels, int width, int height, const TextBitmap& text, int left, int top,
+               uint32_t ink);
+
 // Renders single lines of UTF-8 text in a font family found through fontconfig.
 class TextRenderer {
   public:

@@ -21,6 +21,16 @@ std::string PointName(int index) {
     return "Point" + std::to_string(index + 1);
 }
 
+int CountUsedRecords(const CUserInfo* users, int* firstUsed) {
+    int used = 0;
+    if (firstUsed) *firstUsed = -1;
+    for (int slot = 0; slot < kUserCount; ++slot) {
+        if (users[slot].IsEmpty()) continue;
+        if (used++ == 0 && firstUsed) *firstUsed = slot;
+    }
+    return used;
+}
+
 }  // namespace profile
 
 namespace {

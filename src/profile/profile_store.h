@@ -2,6 +2,8 @@
 
 #include <string>
 
+class CUserInfo;
+
 // Where the profile lives in the settings file: the four settings in one section and each of the
 // ten user records in a section of its own. CGameApp's profile operations (LoadProfile,
 // SaveSettings, SaveUsers, RecordStageResult, RecordProgress, GetCurrentProgress) are defined in
@@ -15,5 +17,9 @@ inline constexpr int kUserCount = 10;
 std::string UserSection(int slot);
 // "Point1" for stage index 0 ... "Point5" for 4.
 std::string PointName(int index);
+
+// How many of the kUserCount records are in use (not empty); *firstUsed (when given) is the
+// slot of the first of them, -1 when there is none.
+int CountUsedRecords(const CUserInfo* users, int* firstUsed);
 
 }  // namespace profile

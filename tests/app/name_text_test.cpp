@@ -4,13 +4,9 @@
 
 #include <string>
 
-namespace {
+#include "support/files.h"
 
-std::string Repeat(const std::string& s, int n) {
-    std::string out;
-    for (int i = 0; i < n; ++i) out += s;
-    return out;
-}
+namespace {
 
 struct LimitCase {
     const char* name;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "manifest/manifest.h"
+#include "support/files.h"
 
 namespace {
 
@@ -30,11 +31,6 @@ Outcome Execute(const std::string& command) {
     int raw = pclose(pipe);
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return run;
-}
-
-std::string Bytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 const fs::path kBuiltTree = fs::path(DODOREE_BUILD_DIR) / "Data";
@@ -81,7 +77,8 @@ TEST(GeneratedTree, RegeneratingGivesTheSameBytes) {
     for (const auto& item : fs::recursive_directory_iterator(out)) {
         if (!item.is_regular_file()) continue;
         fs::path relative = fs::relative(item.path(), out.parent_path());
-        EXPECT_EQ(Bytes(item.path()), Bytes(fs::path(DODOREE_BUILD_DIR) / relative)) << relative;
+        EXPECT_EQ(ReadWholeFile(item.path()), ReadWholeFile(fs::path(DODOREE_BUILD_DIR) / relative))
+            << relative;
         ++compared;
     }
     EXPECT_GE(compared, 8);
@@ -108,7 +105,7 @@ TEST_F(BrokenTree, NamesFilesCutInHalf) {
          ": frame "},
     };
     for (const auto& c : cases) {
-        std::string bytes = Bytes(c.file);
+        std::string bytes = ReadWholeFile(c.file);
         ASSERT_GT(bytes.size(), 2000u) << c.path;
         Replace(c.path, bytes.substr(0, bytes.size() / 2));
     }
@@ -150,7 +147,7 @@ std::string TrueColorCopy(const std::string& eightBit) {
 
 TEST_F(BrokenTree, NamesAPictureTurnedTwentyFourBit) {
     Replace("Data\\Common\\MB_YesBtn.bmp",
-            TrueColorCopy(Bytes(kBuiltTree / "Common" / "MB_YesBtn.bmp")));
+            TrueColorCopy(ReadWholeFile(kBuiltTree / "Common" / "MB_YesBtn.bmp")));
     Outcome run = Check();
     EXPECT_NE(run.status, 0);
     EXPECT_NE(run.output.find("Data\\Common\\MB_YesBtn.bmp: not an 8-bit picture"),

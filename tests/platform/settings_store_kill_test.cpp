@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/settings_store.h"
+#include "support/files.h"
 
 namespace {
 
@@ -29,13 +30,6 @@ SettingsStore Version(int n) {
         store.SetInt(section, "Point1", n * slot);
     }
     return store;
-}
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 TEST(SettingsStoreKillTest, AKilledSaveLeavesOneWholeVersion) {
@@ -62,7 +56,7 @@ TEST(SettingsStoreKillTest, AKilledSaveLeavesOneWholeVersion) {
         int status = 0;
         waitpid(child, &status, 0);
 
-        const std::string bytes = ReadFile(path);
+        const std::string bytes = ReadWholeFile(path);
         const SettingsStore back = SettingsStore::Parse(bytes);
         const int counter = back.GetInt("UsersInfo", "Counter", -1);
         ASSERT_GE(counter, first) << "round " << round;

@@ -11,18 +11,12 @@
 #include <vector>
 
 #include "support/file_limits.h"
+#include "support/files.h"
 
 namespace {
 
 using platform::SettingsStore;
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 TEST(SettingsStoreParseTest, AByteOrderMarkDoesNotHideTheFirstSection) {
     const SettingsStore store = SettingsStore::Parse("\xEF\xBB\xBF[UsersInfo]\r\nVolume=6\r\n");
@@ -138,7 +132,7 @@ TEST_F(SettingsStoreFileTest, SavesIntoANewFolderAndLoadsItBack) {
     const SettingsStore back = SettingsStore::Load(path);
     EXPECT_EQ(back.GetInt("UsersInfo", "Volume", -1), 6);
     EXPECT_EQ(back.GetString("UsersInfo\\UserInfo01", "Name", ""), "two\nlines=[x]");
-    EXPECT_EQ(ReadFile(path),
+    EXPECT_EQ(ReadWholeFile(path),
               "[UsersInfo]\nVolume=6\n\n[UsersInfo\\UserInfo01]\nName=two\\nlines=[x]\n");
     EXPECT_EQ(OtherFiles(), std::vector<std::string>{});
 }
@@ -147,7 +141,7 @@ TEST_F(SettingsStoreFileTest, AWriteCutShortFailsCleanlyAndKeepsTheOldFile) {
     SettingsStore store;
     store.SetInt("UsersInfo", "Volume", 3);
     ASSERT_TRUE(store.Save(path));
-    const std::string before = ReadFile(path);
+    const std::string before = ReadWholeFile(path);
 
     store.SetString("UsersInfo\\UserInfo01", "Name", std::string(4000, 'x'));
     std::string error;
@@ -156,7 +150,7 @@ TEST_F(SettingsStoreFileTest, AWriteCutShortFailsCleanlyAndKeepsTheOldFile) {
         EXPECT_FALSE(store.Save(path, &error));
     }
     EXPECT_FALSE(error.empty());
-    EXPECT_EQ(ReadFile(path), before);
+    EXPECT_EQ(ReadWholeFile(path), before);
     EXPECT_EQ(OtherFiles(), std::vector<std::string>{});
     EXPECT_TRUE(store.Save(path));
     EXPECT_EQ(SettingsStore::Load(path).GetString("UsersInfo\\UserInfo01", "Name", "").size(),
@@ -181,7 +175,7 @@ TEST_F(SettingsStoreFileTest, NothingPlacedAtATemporaryNameIsWrittenThroughOrLef
     SettingsStore store;
     store.SetInt("UsersInfo", "Volume", 5);
     ASSERT_TRUE(store.Save(path));
-    EXPECT_EQ(ReadFile(victim), "untouched");
+    EXPECT_EQ(ReadWholeFile(victim), "untouched");
     EXPECT_EQ(SettingsStore::Load(path).GetInt("UsersInfo", "Volume", -1), 5);
     EXPECT_EQ(OtherFiles(), std::vector<std::string>{});
 }

@@ -7,17 +7,11 @@
 #include <sstream>
 
 #include "play/wallpaper.h"
+#include "support/files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Contents(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 class WallpaperCopyTest : public ::testing::Test {
   protected:
@@ -46,24 +40,24 @@ class WallpaperCopyTest : public ::testing::Test {
 
 TEST_F(WallpaperCopyTest, CopiesTheWholePictureUnderItsName) {
     EXPECT_TRUE(wallpaper::CopyWithoutOverwrite(source.string(), target.string()));
-    EXPECT_EQ(Contents(target), Contents(source));
+    EXPECT_EQ(ReadWholeFile(target), ReadWholeFile(source));
     EXPECT_EQ(FolderNames(), std::vector<std::string>({"corra.bmp"})) << "no temporary left";
 }
 
 TEST_F(WallpaperCopyTest, AnInstalledPictureIsNeverReplaced) {
     std::ofstream(target) << "the child's own";
     EXPECT_FALSE(wallpaper::CopyWithoutOverwrite(source.string(), target.string()));
-    EXPECT_EQ(Contents(target), "the child's own");
+    EXPECT_EQ(ReadWholeFile(target), "the child's own");
 }
 
 TEST_F(WallpaperCopyTest, AFileAppearingDuringTheCopyIsNotReplaced) {
     std::string temporary = wallpaper::WriteTemporaryCopy(source.string(), target.string());
     ASSERT_FALSE(temporary.empty());
     EXPECT_EQ(fs::path(temporary).parent_path(), target.parent_path()) << "same folder";
-    EXPECT_EQ(Contents(temporary), Contents(source));
+    EXPECT_EQ(ReadWholeFile(temporary), ReadWholeFile(source));
     std::ofstream(target) << "arrived meanwhile";
     EXPECT_FALSE(wallpaper::PlaceWithoutOverwrite(temporary, target.string()));
-    EXPECT_EQ(Contents(target), "arrived meanwhile");
+    EXPECT_EQ(ReadWholeFile(target), "arrived meanwhile");
     EXPECT_EQ(FolderNames(), std::vector<std::string>({"corra.bmp"})) << "temporary removed";
 }
 
@@ -78,7 +72,7 @@ TEST_F(WallpaperCopyTest, AMissingSourceInstallsNothingAndMakesNoFolder) {
 TEST_F(WallpaperCopyTest, AMissingFolderIsMadeForThePicture) {
     const fs::path inNewFolder = root / "new-folder/Dodoree/corra.bmp";
     EXPECT_TRUE(wallpaper::CopyWithoutOverwrite(source.string(), inNewFolder.string()));
-    EXPECT_EQ(Contents(inNewFolder), Contents(source));
+    EXPECT_EQ(ReadWholeFile(inNewFolder), ReadWholeFile(source));
 }
 
 TEST_F(WallpaperCopyTest, TheInstalledPictureIsReadableByAllLessTheUmask) {
@@ -98,16 +92,16 @@ TEST_F(WallpaperCopyTest, TheInstalledPictureIsReadableByAllLessTheUmask) {
 // What a file system without hard links falls back to.
 TEST_F(WallpaperCopyTest, CopyingIntoANewFileNeverReplacesOrFollowsWhatIsThere) {
     EXPECT_TRUE(wallpaper::CopyIntoNewFile(source.string(), target.string()));
-    EXPECT_EQ(Contents(target), Contents(source));
+    EXPECT_EQ(ReadWholeFile(target), ReadWholeFile(source));
     EXPECT_FALSE(wallpaper::CopyIntoNewFile((root / "other.bmp").string(), target.string()));
-    EXPECT_EQ(Contents(target), Contents(source));
+    EXPECT_EQ(ReadWholeFile(target), ReadWholeFile(source));
 
     const fs::path victim = root / "victim";
     std::ofstream(victim) << "untouched";
     const fs::path link = root / "folder/senna.bmp";
     fs::create_symlink(victim, link);
     EXPECT_FALSE(wallpaper::CopyIntoNewFile(source.string(), link.string()));
-    EXPECT_EQ(Contents(victim), "untouched");
+    EXPECT_EQ(ReadWholeFile(victim), "untouched");
     EXPECT_FALSE(wallpaper::CopyIntoNewFile((root / "none.bmp").string(),
                                             (root / "folder/tavi.bmp").string()));
     EXPECT_FALSE(fs::exists(root / "folder/tavi.bmp"));

@@ -8,18 +8,12 @@
 #include "platform/settings_store.h"
 #include "platform/system.h"
 #include "support/file_limits.h"
+#include "support/files.h"
 #include "support/test_app.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The application with its settings file in the test's own folder (XDG_CONFIG_HOME).
 class ProfileTest : public testing::Test {
@@ -161,7 +155,7 @@ TEST_F(ProfileTest, SaveUsersWritesEverySlotAndLeavesTheSettings) {
 TEST_F(ProfileTest, AFailedSaveKeepsTheOldFileAndTheRecordsDirty) {
     app().m_users[0].m_name = "Mina";
     app().SaveUsers();
-    const std::string before = ReadFile(path);
+    const std::string before = ReadWholeFile(path);
     app().m_users[0].m_name = std::string(3000, 'x');
     app().m_usersDirty = 1;
     {
@@ -170,7 +164,7 @@ TEST_F(ProfileTest, AFailedSaveKeepsTheOldFileAndTheRecordsDirty) {
         app().m_volume = 7;
         app().SaveSettings();
     }
-    EXPECT_EQ(ReadFile(path), before);
+    EXPECT_EQ(ReadWholeFile(path), before);
     EXPECT_EQ(app().m_usersDirty, 1);
 }
 
@@ -185,7 +179,7 @@ TEST_F(ProfileTest, AProfileThatCannotBeReadIsNeverSavedOver) {
     app().SaveSettings();
     app().m_users[1].m_name = "Jun";
     app().SaveUsers();
-    EXPECT_EQ(ReadFile(path), stored);
+    EXPECT_EQ(ReadWholeFile(path), stored);
 }
 
 TEST_F(ProfileTest, TheFileFollowsXdgConfigHomeAtEachSave) {

@@ -10,16 +10,12 @@
 #include <iterator>
 #include <thread>
 
+#include "support/files.h"
 #include "support/game_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 // The real backend on SDL's dummy drivers, started in the background in a folder of its own.
 class BackgroundGame {
@@ -43,7 +39,7 @@ class BackgroundGame {
     // Waits until the game has entered its first scene.
     bool WaitUntilRunning() {
         for (int i = 0; i < 200; ++i) {
-            if (ReadFile(folder_ + "/trace.txt").find("beacon enter") != std::string::npos)
+            if (ReadWholeFile(folder_ + "/trace.txt").find("beacon enter") != std::string::npos)
                 return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(25));
         }
@@ -79,8 +75,9 @@ TEST(ProcessLifecycle, AHangUpEndsTheGameAsItsOwnExitDoes) {
     BackgroundGame game(folder);
     ASSERT_TRUE(game.WaitUntilRunning());
     EXPECT_EQ(game.StopWith(SIGHUP), 0);
-    EXPECT_NE(ReadFile(folder + "/trace.txt").find(" exit 0"), std::string::npos);
-    EXPECT_NE(ReadFile(folder + "/config/Meridak/Dodoree.conf").find("Movie=1"), std::string::npos);
+    EXPECT_NE(ReadWholeFile(folder + "/trace.txt").find(" exit 0"), std::string::npos);
+    EXPECT_NE(ReadWholeFile(folder + "/config/Meridak/Dodoree.conf").find("Movie=1"),
+              std::string::npos);
     fs::remove_all(folder);
 }
 
@@ -89,10 +86,11 @@ TEST(ProcessLifecycle, TerminationEndsTheGameAsItsOwnExitDoes) {
     BackgroundGame game(folder);
     ASSERT_TRUE(game.WaitUntilRunning());
     EXPECT_EQ(game.StopWith(SIGTERM), 0);
-    std::string trace = ReadFile(folder + "/trace.txt");
+    std::string trace = ReadWholeFile(folder + "/trace.txt");
     EXPECT_NE(trace.find("beacon ticks"), std::string::npos) << "the scene was left: " << trace;
     EXPECT_NE(trace.find(" exit 0"), std::string::npos) << trace;
-    EXPECT_NE(ReadFile(folder + "/config/Meridak/Dodoree.conf").find("Movie=1"), std::string::npos);
+    EXPECT_NE(ReadWholeFile(folder + "/config/Meridak/Dodoree.conf").find("Movie=1"),
+              std::string::npos);
     fs::remove_all(folder);
 }
 
@@ -106,7 +104,7 @@ TEST(ProcessLifecycle, ASecondCopyEndsAtOnceAndLeavesTheFirstAlone) {
                           "/second.txt'";
     int status = std::system(command.c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_EQ(ReadFile(folder + "/second.txt").find("command"), std::string::npos)
+    EXPECT_EQ(ReadWholeFile(folder + "/second.txt").find("command"), std::string::npos)
         << "the second copy must not start a scene";
     EXPECT_FALSE(fs::exists(folder + "/config2")) << "nor touch the settings";
     EXPECT_TRUE(first.Running());

@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "platform/settings_store.h"
+#include "support/files.h"
 
 namespace {
 
@@ -25,11 +26,6 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr char kProfile[] = "[UsersInfo]\nMovie=0\n\n[UsersInfo\\UserInfo01]\nName=Mina\nScene=3\n";
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 // The test game, headless, with its settings in folder/config; as nobody when asked (and root).
 class GameProcess {
@@ -110,8 +106,8 @@ TEST_F(ProfileSafety, ALinkAtTheOldTemporaryNameIsNotWrittenThrough) {
     std::ofstream(folder / "victim") << "untouched";
     fs::create_symlink(folder / "victim", fs::path(conf.string() + ".tmp"));
     EXPECT_EQ(RunGame(), 0);
-    EXPECT_EQ(ReadFile(folder / "victim"), "untouched");
-    const auto store = platform::SettingsStore::Parse(ReadFile(conf));
+    EXPECT_EQ(ReadWholeFile(folder / "victim"), "untouched");
+    const auto store = platform::SettingsStore::Parse(ReadWholeFile(conf));
     EXPECT_EQ(store.GetString("UsersInfo\\UserInfo01", "Name", ""), "Mina");
     EXPECT_EQ(store.GetInt("UsersInfo", "Movie", -1), 0);
 }
@@ -134,13 +130,13 @@ TEST_F(ProfileSafety, AFileThatCannotBeReadIsKept) {
         fs::permissions(p, fs::perms::all);
     EXPECT_EQ(RunGame(true), 0);
     fs::permissions(conf, fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(ReadFile(conf), kProfile);
+    EXPECT_EQ(ReadWholeFile(conf), kProfile);
 }
 
 TEST_F(ProfileSafety, AByteOrderMarkDoesNotCostTheFirstSection) {
     std::ofstream(conf) << "\xEF\xBB\xBF" << kProfile;
     EXPECT_EQ(RunGame(), 0);
-    const auto store = platform::SettingsStore::Parse(ReadFile(conf));
+    const auto store = platform::SettingsStore::Parse(ReadWholeFile(conf));
     EXPECT_EQ(store.GetInt("UsersInfo", "Movie", -1), 0) << "the stored setting, not the default";
     EXPECT_EQ(store.GetString("UsersInfo\\UserInfo01", "Name", ""), "Mina");
 }
@@ -149,11 +145,11 @@ TEST_F(ProfileSafety, AByteOrderMarkDoesNotCostTheFirstSection) {
 // old file or the new one, and the child's records in it.
 TEST_F(ProfileSafety, KillingTheGameAtRandomMomentsNeverLosesTheProfile) {
     std::ofstream(conf) << kProfile;
-    const std::string old = ReadFile(conf);
+    const std::string old = ReadWholeFile(conf);
     std::string saved;  // what a finished run writes
     {
         EXPECT_EQ(RunGame(), 0);
-        saved = ReadFile(conf);
+        saved = ReadWholeFile(conf);
         std::ofstream(conf, std::ios::trunc) << kProfile;
     }
     std::mt19937 random(1218);
@@ -163,7 +159,7 @@ TEST_F(ProfileSafety, KillingTheGameAtRandomMomentsNeverLosesTheProfile) {
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 25000));
         game.Kill();
         longest = std::max(longest, game.Milliseconds());
-        const std::string now = ReadFile(conf);
+        const std::string now = ReadWholeFile(conf);
         ASSERT_TRUE(now == old || now == saved) << "round " << round << ":\n" << now;
         std::ofstream(conf, std::ios::trunc) << kProfile;
     }

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "support/files.h"
 #include "support/game_run.h"
 
 namespace {
@@ -78,15 +79,6 @@ TEST(SpineScenario, BadOptionsAndScriptsAreRefusedWithAMessage) {
 
 }  // namespace
 
-namespace {
-
-std::string ReadWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-}  // namespace
-
 // A file-size limit below the profile's size makes the exit save fail: the game still ends as
 // its own exit does, says so, and the old profile stays as it was.
 TEST(SpineScenario, AnExitSaveCutShortByTheFileSizeLimitKeepsTheProfileAndExitsNormally) {
@@ -101,7 +93,7 @@ TEST(SpineScenario, AnExitSaveCutShortByTheFileSizeLimitKeepsTheProfileAndExitsN
     GameRun run = GameRun::Start(DODOREE_TESTGAME, "end 100\n", "", "",
                                  "XDG_CONFIG_HOME='" + config + "' prlimit --fsize=4096");
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(ReadWhole(profile), stored);
-    EXPECT_NE(ReadWhole(run.folder + "/output.txt").find("could not save"), std::string::npos);
+    EXPECT_EQ(ReadWholeFile(profile), stored);
+    EXPECT_NE(ReadWholeFile(run.folder + "/output.txt").find("could not save"), std::string::npos);
     std::filesystem::remove_all(config);
 }

@@ -82,12 +82,8 @@ void CTitleScene::OnLButtonDown(int x, int y) {
 
 void CTitleScene::LeaveForFirstScreen() {
     CGameApp* app = GameApp();
-    int used = 0;
     int first = -1;
-    for (int slot = 0; slot < profile::kUserCount; ++slot) {
-        if (app->m_users[slot].IsEmpty()) continue;
-        if (used++ == 0) first = slot;
-    }
+    const int used = profile::CountUsedRecords(app->m_users, &first);
     if (used == 0) {
         app->m_currentUser = -1;
         SendScene(ID_USER_ENTRY);

@@ -75,14 +75,8 @@ int CUserEntryScene::OnClick(CSprite* sprite) {
     StopClock();
     app->m_users[m_slot].Clear();
     app->m_users[m_slot].m_name = name;
-    int used = 0;
     int only = -1;
-    for (int slot = 0; slot < profile::kUserCount; ++slot) {
-        if (app->m_users[slot].IsEmpty()) continue;
-        ++used;
-        only = slot;
-    }
-    if (used == 1) {
+    if (profile::CountUsedRecords(app->m_users, &only) == 1) {
         // A first child starts the course at once.
         app->m_currentUser = only;
         return SwitchTo(app->m_movieOn ? ID_MOVIE1 : ID_STAGE1);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/settings_store.h"
+#include "support/files.h"
 #include "support/game_run.h"
 
 namespace {
@@ -43,9 +44,8 @@ TEST(HubScenario, SettingsChosenOnTheHubAreKeptForTheNextRun) {
     EXPECT_TRUE(first.Has("panel end 1"));
     EXPECT_TRUE(first.Has("command ID_QUIT 0"));
     EXPECT_TRUE(first.Events("msgbox").empty());
-    std::ifstream in(config / "Meridak/Dodoree.conf");
-    const auto store = platform::SettingsStore::Parse(
-        std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    const auto store =
+        platform::SettingsStore::Parse(ReadWholeFile(config / "Meridak/Dodoree.conf"));
     EXPECT_EQ(store.GetInt("UsersInfo", "Movie", -1), 0);
     EXPECT_EQ(store.GetInt("UsersInfo", "PlayEasy", -1), 1);
     EXPECT_EQ(store.GetInt("UsersInfo", "Replay", -1), 0);

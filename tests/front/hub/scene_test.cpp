@@ -11,6 +11,7 @@
 #include "platform/system.h"
 #include "scene/scene_ids.h"
 #include "support/file_limits.h"
+#include "support/files.h"
 #include "support/test_app.h"
 
 namespace {
@@ -154,9 +155,7 @@ TEST_F(HubTest, LeavingAsksToSaveThenToEndAndNoComesBack) {
 TEST_F(HubTest, ASaveThatFailsLeavesTheSaveQuestionUp) {
     t.app->m_users[0].m_name = "아이";
     t.app->SaveUsers();
-    std::ifstream before(platform::SettingsFilePath());
-    const std::string old((std::istreambuf_iterator<char>(before)),
-                          std::istreambuf_iterator<char>());
+    const std::string old = ReadWholeFile(platform::SettingsFilePath());
     t.app->m_users[0].m_name = std::string(3000, 'x');
     t.app->m_usersDirty = 1;
     Enter();
@@ -168,10 +167,7 @@ TEST_F(HubTest, ASaveThatFailsLeavesTheSaveQuestionUp) {
     EXPECT_TRUE(At(S::kSaveBox)->IsVisible());
     EXPECT_FALSE(At(S::kExitBox)->IsVisible());
     EXPECT_EQ(t.app->m_usersDirty, 1);
-    std::ifstream after(platform::SettingsFilePath());
-    EXPECT_EQ(
-        std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()),
-        old);
+    EXPECT_EQ(ReadWholeFile(platform::SettingsFilePath()), old);
 }
 
 TEST_F(HubTest, TheEasyCourseNoticeComesOnceAndItsYesEndsEasyPlay) {

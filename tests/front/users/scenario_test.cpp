@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/settings_store.h"
+#include "support/files.h"
 #include "support/game_run.h"
 
 namespace {
@@ -43,9 +44,8 @@ TEST(UserEntryScenario, TheFirstChildIsNamedPlaysStageOneAndIsSavedOnLeaving) {
     const Picture name = Picture::Load(run.folder + "/shots/name.png");
     ASSERT_EQ(name.width, 640);
 
-    std::ifstream in(run.folder + "/config/Meridak/Dodoree.conf");
-    const auto store = platform::SettingsStore::Parse(
-        std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    const auto store =
+        platform::SettingsStore::Parse(ReadWholeFile(run.folder + "/config/Meridak/Dodoree.conf"));
     EXPECT_EQ(store.GetString("UsersInfo\\UserInfo01", "Name", ""), "민지");
     EXPECT_EQ(store.GetInt("UsersInfo\\UserInfo01", "Scene", -1), 0);
     for (int slot = 2; slot <= 10; ++slot) {
@@ -67,12 +67,6 @@ TEST(UserEntryScenario, TheFirstChildIsNamedPlaysStageOneAndIsSavedOnLeaving) {
 }  // namespace
 
 namespace {
-
-std::string Repeat(const std::string& s, int n) {
-    std::string out;
-    for (int i = 0; i < n; ++i) out += s;
-    return out;
-}
 
 struct NameCase {
     const char* name;
@@ -98,9 +92,8 @@ TEST_P(NamesThroughOk, AreStoredAsTheFieldKeptThemAndShownInTheirLabel) {
     GameRun run = GameRun::Start(DODOREE_GAME, script, "--enter ID_USER_ENTRY:3", "",
                                  "XDG_CONFIG_HOME='" + config + "'");
     ASSERT_EQ(run.exitCode, 0);
-    std::ifstream in(config + "/Meridak/Dodoree.conf");
-    const auto store = platform::SettingsStore::Parse(
-        std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    const auto store =
+        platform::SettingsStore::Parse(ReadWholeFile(config + "/Meridak/Dodoree.conf"));
     EXPECT_EQ(store.GetString("UsersInfo\\UserInfo04", "Name", ""), c.stored);
     if (!c.stored.empty()) {
         EXPECT_TRUE(run.Has("scene ID_USER_SELECT 0"));

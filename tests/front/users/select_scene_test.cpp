@@ -14,14 +14,10 @@
 #include "platform/system.h"
 #include "scene/scene_ids.h"
 #include "support/file_limits.h"
+#include "support/files.h"
 #include "support/test_app.h"
 
 namespace {
-
-std::string ReadWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // The user screens on the application with the generated tree (the tests run beside Data).
 // Slots 0 and 3 hold children; the rest are free.
@@ -130,7 +126,7 @@ TEST_F(UserScreensTest, LeavingWithUnsavedRecordsAsksToSaveThenToLeave) {
 
 TEST_F(UserScreensTest, ASaveThatFailsKeepsItsQuestionUp) {
     t.app->SaveUsers();
-    const std::string old = ReadWhole(platform::SettingsFilePath());
+    const std::string old = ReadWholeFile(platform::SettingsFilePath());
     t.app->m_users[3].m_name = std::string(3000, 'x');
     t.app->m_usersDirty = 1;
     CUserSelectScene& s = EnterSelect();
@@ -146,7 +142,7 @@ TEST_F(UserScreensTest, ASaveThatFailsKeepsItsQuestionUp) {
         EXPECT_FALSE(s.m_endPanel->IsVisible());
     }
     EXPECT_EQ(t.app->m_usersDirty, 1);
-    EXPECT_EQ(ReadWhole(platform::SettingsFilePath()), old);
+    EXPECT_EQ(ReadWholeFile(platform::SettingsFilePath()), old);
 }
 
 TEST_F(UserScreensTest, DeletingClearsTheRecordAndLeavesNoCurrentChild) {

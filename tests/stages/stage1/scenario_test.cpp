@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "stages/stage1/support/script.h"
+#include "support/files.h"
 #include "support/game_run.h"
 
 namespace {
@@ -61,11 +62,6 @@ Hits TargetSides(const std::vector<Stage1Song>& songs) {
     return sides;
 }
 
-std::string FileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 // After a full catch: yes to the replay, which plays the three songs again from the answers
 // and takes as long as the play did, then yes to the wallpaper once the Finish has blinked.
 GameRun ReplayAndTakeTheWallpaper(const CatchingPlay& play, const Result& result) {
@@ -116,8 +112,8 @@ TEST(Stage1Scenario, CatchingEveryFishPassesRecordsAndTheReplayRepeatsTheCatches
     ASSERT_EQ(replay.exitCode, 0);
     ExpectTheReplayRepeatsTheCatches(replay, kFirstStart, result.at, songs);
     std::string installed = replay.folder + "/pictures/Dodoree/corra.bmp";
-    EXPECT_EQ(FileText(installed),
-              FileText(std::string(DODOREE_BUILD_DIR) + "/Data/Config/corra.bmp"));
+    EXPECT_EQ(ReadWholeFile(installed),
+              ReadWholeFile(std::string(DODOREE_BUILD_DIR) + "/Data/Config/corra.bmp"));
     EXPECT_TRUE(replay.Has("command ID_MOVIE2 0")) << "movies are on: stage 2's movie is next";
 }
 
@@ -229,7 +225,7 @@ TEST(Stage1Scenario, AWallpaperTakenAgainIsNotOverwritten) {
     GameRun second = RunStage1(script, "XDG_PICTURES_DIR='" + first.folder + "/pictures'");
     ASSERT_EQ(second.exitCode, 0);
     EXPECT_TRUE(second.Has("command ID_MOVIE2 0")) << "the offer was made and answered";
-    EXPECT_EQ(FileText(installed), "the child's own copy");
+    EXPECT_EQ(ReadWholeFile(installed), "the child's own copy");
 }
 
 }  // namespace
