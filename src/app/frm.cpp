@@ -1,6 +1,7 @@
 #include "app/frm.h"
 
 #include "app/game_app.h"
+#include "media/movie_wnd.h"
 #include "platform/messages.h"
 #include "platform/platform.h"
 #include "scene/scene_ids.h"
@@ -36,6 +37,9 @@ void CFrm::OnActivateApp(int active) {
     if (active == app->m_ticking) return;
     app->m_ticking = active;
     if (app->m_pView != nullptr) app->m_pView->PauseClock(!active);
+    // A movie asked to play meanwhile starts now, then an end that came meanwhile is delivered.
+    CMovieWnd::OnActivateApp(active != 0);
+    if (active && app->m_pView != nullptr) app->m_pView->DeliverHeldMovieDone();
 }
 
 intptr_t CFrm::WindowProc(uint32_t msg, uintptr_t wParam, intptr_t lParam) {

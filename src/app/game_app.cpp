@@ -1,10 +1,15 @@
 #include "app/game_app.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "app/data_paths.h"
 #include "app/frm.h"
 #include "app/message_box.h"
 #include "app/scene_table.h"
 #include "app/string_table.h"
+#include "media/movie_wnd.h"
 #include "platform/platform.h"
 #include "platform/stop_signals.h"
 #include "platform/system.h"
@@ -78,23 +83,31 @@ int CGameApp::InitInstance() {
 int CGameApp::Run() {
     platform::MessageQueue& queue = platform::Queue();
     if (m_pMainWnd == nullptr) queue.PostQuit(0);
+    constexpr double kNever = std::numeric_limits<double>::infinity();
     for (;;) {
-        // One clock message per idle pass while the clock runs; instead of spinning until a
-        // tick is due, the pump sleeps until then or until an event arrives.
+        // One clock message per idle pass while the clock runs, and one frame message when a
+        // movie's next picture or end is due (active or not); instead of spinning, the pump
+        // sleeps until the first of them or until an event arrives.
         while (queue.Empty()) {
             // Without a current scene no tick can be delivered, so there is nothing to wake for.
             bool clockOn =
                 m_ticking && m_pView != nullptr && m_pView->IsClockRunning() && m_pScene != nullptr;
-            if (!clockOn) {
+            const double tickDue = clockOn ? m_pView->NextTickDue() : kNever;
+            double movieDue = kNever;
+            CMovieWnd* movie = CMovieWnd::FirstDue(&movieDue);
+            const double due = std::min(tickDue, movieDue);
+            if (due == kNever) {
                 m_platform.events.WaitForEvents(-1);
                 continue;
             }
-            double due = m_pView->NextTickDue();
             if (m_platform.clock.Milliseconds() < due) {
                 m_platform.events.WaitForEvents(due);
                 if (!queue.Empty()) break;
             }
-            queue.Post(m_pView, platform::WM_TIMER, CVw::kClockTimer, 0);
+            const double now = m_platform.clock.Milliseconds();
+            if (movie != nullptr && now >= std::ceil(movieDue))
+                queue.Post(movie, platform::WM_MOVIE_FRAME);
+            if (clockOn && now >= tickDue) queue.Post(m_pView, platform::WM_TIMER, CVw::kClockTimer, 0);
         }
         platform::Message message;
         queue.Take(&message);
@@ -126,6 +139,7 @@ CScene* CGameApp::SceneFor(uint32_t id) {
 
 void CGameApp::SwitchScene(CScene* next, int param) {
     if (m_pView != nullptr && m_pView->IsWindow()) m_pView->EnableWindow(false);
+    if (m_pView != nullptr) m_pView->ForgetHeldMovieDone();
     if (m_pScene != nullptr) m_pScene->Leave();
     m_pScene = next;
     if (next != nullptr && !next->Enter(param)) {

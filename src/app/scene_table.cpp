@@ -1,6 +1,9 @@
 #include "app/scene_table.h"
 
 #include "front/hub/scene.h"
+#include "front/interludes/animation_scene.h"
+#include "front/interludes/ending_scene.h"
+#include "front/interludes/liaison_scene.h"
 #include "front/replay/scene.h"
 #include "front/title/scene.h"
 #include "front/users/delete_scene.h"
@@ -17,6 +20,9 @@ SceneTable::SceneTable() {
     Add<CUserDeleteScene>({ID_USER_DELETE});
     Add<CReplayScene>({ID_REPLAY});
     Add<CStage1Scene>({ID_STAGE1});
+    Add<CLiaisonScene>({ID_OPENING, ID_MOVIE1, ID_MOVIE2, ID_MOVIE3, ID_MOVIE4, ID_MOVIE5});
+    Add<CEndingScene>({ID_ENDING});
+    Add<CAnimationScene>({ID_ANIMATION});
 }
 
 SceneTable::~SceneTable() {
@@ -31,24 +37,9 @@ void SceneTable::Add(std::initializer_list<uint32_t> ids) {
 }
 
 uint32_t SceneTable::StandInFor(uint32_t id) {
-    switch (id) {
-        case ID_QUIT:
-        case ID_SCENE_SELECT:
-            return 0;
-        case ID_OPENING:
-            return ID_TITLE;
-        case ID_MOVIE1:
-            return ID_STAGE1;
-        case ID_MOVIE2:
-            return ID_STAGE2;
-        case ID_MOVIE3:
-            return ID_STAGE3;
-        case ID_MOVIE4:
-            return ID_SCORE_ACCOUNT4;
-        default:
-            // ID_MOVIE5, the ending movie, returns to the hub too; unknown identifiers go nowhere.
-            return IsSceneId(id) ? ID_SCENE_SELECT : 0;
-    }
+    // Every scene still to be built returns to the hub; unknown identifiers go nowhere.
+    if (id == ID_QUIT || id == ID_SCENE_SELECT) return 0;
+    return IsSceneId(id) ? ID_SCENE_SELECT : 0;
 }
 
 CScene* SceneTable::SceneFor(uint32_t id) const {

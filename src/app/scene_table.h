@@ -18,8 +18,8 @@ class SceneTable {
 
     // The scene an identifier enters; null for ID_QUIT and identifiers with no scene yet.
     CScene* SceneFor(uint32_t id) const;
-    // Where an identifier whose scene is not built yet goes on to: a movie to the screen after
-    // it, any other scene to the hub; 0 for ID_QUIT, the hub itself and unknown identifiers.
+    // Where an identifier whose scene is not built yet goes on to: the hub; 0 for ID_QUIT, the
+    // hub itself and unknown identifiers.
     static uint32_t StandInFor(uint32_t id);
 
   private:

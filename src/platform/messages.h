@@ -25,6 +25,8 @@ constexpr uint32_t WM_LBUTTONDBLCLK = 0x0203;
 constexpr uint32_t MM_MCINOTIFY = 0x03B9;
 constexpr uint32_t WM_USER = 0x0400;
 constexpr uint32_t WM_MOVIE_DONE = WM_USER + 101;
+// A playing movie's next picture or its end is due: the loop posts it to the movie window.
+constexpr uint32_t WM_MOVIE_FRAME = WM_USER + 102;
 // Committed input-method text for the focused field; the text travels in Message::text.
 constexpr uint32_t WM_TEXT_INPUT = WM_USER + 200;
 // The input method's pre-edit for the focused field ("" when it ends), in Message::text.

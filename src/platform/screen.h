@@ -14,6 +14,7 @@ struct Rgb {
     uint8_t r = 0;
     uint8_t g = 0;
     uint8_t b = 0;
+    bool operator==(const Rgb&) const = default;
 };
 
 // A child layer above the view (a name label, the name field, a movie): straight-alpha

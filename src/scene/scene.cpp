@@ -17,16 +17,16 @@ CVw* View() {
     return GameApp()->m_pView;
 }
 
-// Loads a picture a scene shows. Only an 8-bit picture can be remapped and presented; anything
-// else would be read past its pixel buffer, so it is refused with the string-3 message.
-bool LoadScenePicture(CDIB* image, const char* name) {
-    if (!LoadDataPicture(*image, name)) return false;
-    if (image->HasUsablePixels()) return true;
-    ShowMessage(strings::kNotEightBit);
-    return false;
-}
-
 }  // namespace
+
+// Only an 8-bit picture can be remapped and presented; anything else would be read past its
+// pixel buffer, so it is refused with the string-3 message.
+int CScene::LoadScenePicture(CDIB* image, const char* name) {
+    if (!LoadDataPicture(*image, name)) return 0;
+    if (image->HasUsablePixels()) return 1;
+    ShowMessage(strings::kNotEightBit);
+    return 0;
+}
 
 CScene::CScene() {
     for (int& handle : m_sounds) handle = -1;

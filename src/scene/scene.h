@@ -49,6 +49,9 @@ class CScene {
     int PlayBgmLoop();
     int PlayBgmOnce();
 
+    // Loads a picture a scene shows: found as a data file and 8-bit, else the player is told
+    // (string 3 for a picture of another depth) and the result is 0.
+    static int LoadScenePicture(CDIB* image, const char* name);
     static void DiscardKeyMessages();
     // Sends a scene identifier and its parameter to the main window: the switch runs at once.
     static void SendScene(uint32_t id, int param = 0);

@@ -148,6 +148,12 @@ void CVw::OnTimer(uintptr_t id) {
     app->m_pScene->OnTick();
 }
 
+void CVw::DeliverHeldMovieDone() {
+    CScene* scene = m_heldMovieDone;
+    m_heldMovieDone = nullptr;
+    if (scene != nullptr && scene == CurrentScene()) scene->OnMovieDone();
+}
+
 bool CVw::IsUnlockChordHeld() {
     platform::Input& input = Services().input;
     return input.IsKeyDown(platform::VK_SHIFT) && input.IsKeyDown(platform::VK_TAB) &&
@@ -235,7 +241,12 @@ intptr_t CVw::WindowProc(uint32_t msg, uintptr_t wParam, intptr_t lParam) {
             if (CurrentScene() != nullptr && GameApp()->m_ticking) CurrentScene()->OnMciNotify();
             return 0;
         case WM_MOVIE_DONE:
-            if (CurrentScene() != nullptr && GameApp()->m_ticking) CurrentScene()->OnMovieDone();
+            if (CurrentScene() == nullptr) return 0;
+            if (!GameApp()->m_ticking) {
+                m_heldMovieDone = CurrentScene();
+                return 0;
+            }
+            CurrentScene()->OnMovieDone();
             return 0;
         case WM_DESTROY:
             StopClock();

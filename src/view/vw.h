@@ -9,6 +9,7 @@
 #include "platform/message_queue.h"
 
 class CEdit;
+class CScene;
 class CScenePalette;
 
 // The presentation header: the background's bitmap header (colours-used 0) and the identity
@@ -58,6 +59,11 @@ class CVw : public platform::Window {
     // and OnTimer refuses any clock message before it.
     double NextTickDue() const { return m_tickStart + m_interval - 0.5; }
 
+    // A movie's end that came while the game was inactive reaches its scene on activation,
+    // unless the scene has changed meanwhile.
+    void DeliverHeldMovieDone();
+    void ForgetHeldMovieDone() { m_heldMovieDone = nullptr; }
+
     const std::list<platform::Rect>& DirtyRects() const { return m_dirtyRects; }
 
     intptr_t WindowProc(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
@@ -87,4 +93,5 @@ class CVw : public platform::Window {
     bool m_enabled = true;
     bool m_hasCapture = false;
     CEdit* m_pEdit = nullptr;
+    CScene* m_heldMovieDone = nullptr;
 };

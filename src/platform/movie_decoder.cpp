@@ -1,0 +1,160 @@
+#include "platform/movie_decoder.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/dict.h>
+}
+
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+constexpr double kFallbackFrameMs = 1000.0 / 15;
+constexpr int kMaxWidth = Screen::kWidth;
+constexpr int kMaxHeight = Screen::kHeight;
+
+double Milliseconds(int64_t ticks, AVRational base) {
+    return static_cast<double>(ticks) * av_q2d(base) * 1000.0;
+}
+
+double FrameMsOf(const AVStream* stream) {
+    for (AVRational rate : {stream->avg_frame_rate, stream->r_frame_rate}) {
+        if (rate.num > 0 && rate.den > 0) return 1000.0 / av_q2d(rate);
+    }
+    return kFallbackFrameMs;
+}
+
+}  // namespace
+
+struct MovieDecoder::State {
+    AVFormatContext* input = nullptr;
+    AVCodecContext* codec = nullptr;
+    AVPacket* packet = nullptr;
+    AVFrame* picture = nullptr;
+    int stream = -1;
+    int64_t startTicks = 0;
+    AVRational timeBase{1, 1};
+    int64_t decoded = 0;
+
+    ~State() {
+        av_frame_free(&picture);
+        av_packet_free(&packet);
+        avcodec_free_context(&codec);
+        avformat_close_input(&input);
+    }
+};
+
+MovieDecoder::MovieDecoder(std::unique_ptr<State> state) : state_(std::move(state)) {}
+
+MovieDecoder::~MovieDecoder() = default;
+
+std::unique_ptr<MovieDecoder> MovieDecoder::Open(const std::string& path, std::string* error) {
+    // A damaged movie is the game's business to report, not the library's to print.
+    av_log_set_level(AV_LOG_QUIET);
+    auto fail = [error](const char* why) {
+        if (error != nullptr) *error = why;
+        return nullptr;
+    };
+    auto state = std::make_unique<State>();
+    // Only the AVI reader, only plain files: whatever the bytes say, nothing else is opened.
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    const std::string url = "file:" + path;
+    const int opened =
+        avformat_open_input(&state->input, url.c_str(), av_find_input_format("avi"), &options);
+    av_dict_free(&options);
+    if (opened != 0) return fail("not an AVI file");
+    if (avformat_find_stream_info(state->input, nullptr) < 0) return fail("unreadable streams");
+    state->stream = av_find_best_stream(state->input, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    if (state->stream < 0) return fail("no video stream");
+    AVStream* stream = state->input->streams[state->stream];
+    const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
+    if (codec == nullptr) return fail("a video format this machine cannot decode");
+    state->codec = avcodec_alloc_context3(codec);
+    if (state->codec == nullptr ||
+        avcodec_parameters_to_context(state->codec, stream->codecpar) < 0)
+        return fail("the decoder cannot be set up");
+    state->codec->thread_count = 1;
+    if (avcodec_open2(state->codec, codec, nullptr) < 0) return fail("the decoder does not open");
+    state->packet = av_packet_alloc();
+    state->picture = av_frame_alloc();
+    if (state->packet == nullptr || state->picture == nullptr) return fail("out of memory");
+    state->timeBase = stream->time_base;
+    if (state->timeBase.num <= 0 || state->timeBase.den <= 0) state->timeBase = AVRational{1, 15};
+    state->startTicks = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;
+
+    std::unique_ptr<MovieDecoder> decoder(new MovieDecoder(std::move(state)));
+    decoder->frameMs_ = FrameMsOf(stream);
+    decoder->headerFrames_ = stream->nb_frames > 0 ? stream->nb_frames : 0;
+    if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0) {
+        decoder->durationMs_ = Milliseconds(stream->duration, decoder->state_->timeBase);
+    } else {
+        decoder->durationMs_ = static_cast<double>(decoder->headerFrames_) * decoder->frameMs_;
+    }
+    return decoder;
+}
+
+// True when the decoder had something to say: a picture, the end or a fault.
+bool MovieDecoder::Receive(MovieFrame* frame, Step* step) {
+    State& s = *state_;
+    const int received = avcodec_receive_frame(s.codec, s.picture);
+    if (received == AVERROR(EAGAIN) && !flushed_) return false;
+    if (received == AVERROR_EOF || received == AVERROR(EAGAIN)) {
+        // A file that stops short of the pictures its header promises was cut off.
+        *step = s.decoded < headerFrames_ ? Step::kBroken : Step::kEnd;
+        return true;
+    }
+    *step = Step::kBroken;
+    if (received < 0) return true;
+    const AVFrame& p = *s.picture;
+    const bool usable = p.format == AV_PIX_FMT_PAL8 && p.width > 0 && p.height > 0 &&
+                        p.width <= kMaxWidth && p.height <= kMaxHeight && p.data[1] != nullptr;
+    if (!usable) {
+        av_frame_unref(s.picture);
+        return true;
+    }
+    frame->width = p.width;
+    frame->height = p.height;
+    frame->indices.resize(static_cast<size_t>(p.width) * p.height);
+    for (int y = 0; y < p.height; ++y) {
+        std::memcpy(&frame->indices[static_cast<size_t>(y) * p.width],
+                    p.data[0] + static_cast<ptrdiff_t>(y) * p.linesize[0], p.width);
+    }
+    const auto* colors = reinterpret_cast<const uint32_t*>(p.data[1]);
+    for (int i = 0; i < 256; ++i) {
+        frame->palette[i] = Rgb{static_cast<uint8_t>(colors[i] >> 16),
+                                static_cast<uint8_t>(colors[i] >> 8), static_cast<uint8_t>(colors[i])};
+    }
+    const int64_t ticks = p.best_effort_timestamp;
+    frame->timeMs = ticks != AV_NOPTS_VALUE ? Milliseconds(ticks - s.startTicks, s.timeBase)
+                                            : static_cast<double>(s.decoded) * frameMs_;
+    ++s.decoded;
+    av_frame_unref(s.picture);
+    *step = Step::kFrame;
+    return true;
+}
+
+MovieDecoder::Step MovieDecoder::Next(MovieFrame* frame) {
+    State& s = *state_;
+    for (;;) {
+        Step step = Step::kBroken;
+        if (Receive(frame, &step)) return step;
+        const int read = av_read_frame(s.input, s.packet);
+        if (read == AVERROR_EOF) {
+            avcodec_send_packet(s.codec, nullptr);
+            flushed_ = true;
+            continue;
+        }
+        if (read < 0) return Step::kBroken;
+        // An empty packet would read as the end of the stream to the decoder.
+        const bool ours = s.packet->stream_index == s.stream && s.packet->size > 0;
+        const int sent = ours ? avcodec_send_packet(s.codec, s.packet) : 0;
+        av_packet_unref(s.packet);
+        if (sent < 0 && sent != AVERROR(EAGAIN)) return Step::kBroken;
+    }
+}
+
+}  // namespace platform
