@@ -50,11 +50,13 @@ int CMovieWnd::Create(const CMovieClip& clip, platform::Window* parent, unsigned
     m_traceName = traceName.empty() ? clip.m_path : traceName;
     m_layer = m_services.screen.CreateLayer(m_clip.m_rect);
     m_layer->visible = false;
-    if (!Open()) return 0;
     // The movie's colours are shown as the nearest of the scene's, so a movie cannot recolour
     // whatever of the scene stays visible around it.
-    if (palette == nullptr || palette->GetEntryCount() == 0) return 0;
     m_palette = palette;
+    if (!Open() || palette == nullptr || palette->GetEntryCount() == 0) {
+        Close();
+        return 0;
+    }
     Show(m_current);
     if (m_clip.m_showOnCreate) {
         m_layer->visible = true;

@@ -16,7 +16,7 @@ uint32_t TitleStart(const GameRun& run) {
 }
 
 TEST(TitleScenario, WithoutInputTheTitleSongComesAt64SecondsAndTheTitleLeavesAt76) {
-    GameRun run = GameRun::Start(DODOREE_GAME, "end 80000\n");
+    GameRun run = GameRun::Start(DODOREE_GAME, "end 95000\n");
     ASSERT_EQ(run.exitCode, 0);
     ASSERT_FALSE(run.trace.empty());
     EXPECT_EQ(run.trace.front(), "0 command ID_OPENING 0");
@@ -36,7 +36,7 @@ TEST(TitleScenario, AMissingTitleSongEndsTheGameAtTheThirdClickWithStatusOne) {
     GameRun run = GameRun::Start(DODOREE_GAME,
                                  "answer Cancel\nat 1000 click 5 5\nat 1100 click 5 5\n"
                                  "at 1200 click 5 5\nend 5000\n",
-                                 "", folder);
+                                 "--enter ID_TITLE", folder);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.Has("missing Data\\AppAccount\\AppTitle.wav"));
     // The disc question and the sound loader's string 8; the title's own report adds no text.

@@ -20,11 +20,13 @@ std::string At(int ms, const std::string& what) {
 // its movie's place, back to the hub and out through the save and end questions.
 TEST(UserEntryScenario, TheFirstChildIsNamedPlaysStageOneAndIsSavedOnLeaving) {
     std::string script;
-    for (int i = 0; i < 4; ++i) script += At(500 + 100 * i, "click 5 5");
+    // The first click skips the opening movie, the next four go through the title.
+    for (int i = 0; i < 5; ++i) script += At(400 + 100 * i, "click 5 5");
     script += At(1500, "text 민") + At(1600, "compose ㅈ") + At(1650, "shot compose.png") +
               At(1700, "text 지") + At(1800, "text 아") + At(1900, "key Backspace") +
               At(2000, "shot name.png") + At(2100, "key Q") + At(2100, "text q") +
               At(2200, "key Backspace") + At(2500, "click 320 306") +  // OK
+              At(3000, "click 5 5") +                                  // skips movie 1
               At(3500, "click 325 361") +                              // stage 1's explanation
               At(4500, "key Escape") + At(5000, "text 무시") +         // nothing on the hub
               At(5500, "key Escape") + At(6000, "click 262 272") +     // save: yes
@@ -58,7 +60,8 @@ TEST(UserEntryScenario, TheFirstChildIsNamedPlaysStageOneAndIsSavedOnLeaving) {
     GameRun second = GameRun::Start(DODOREE_GAME,
                                     At(500, "click 5 5") + At(600, "click 5 5") +
                                         At(700, "click 5 5") + At(800, "click 5 5") + "end 2000\n",
-                                    "", "", "XDG_CONFIG_HOME='" + run.folder + "/config'");
+                                    "--enter ID_TITLE", "",
+                                    "XDG_CONFIG_HOME='" + run.folder + "/config'");
     ASSERT_EQ(second.exitCode, 0);
     EXPECT_TRUE(second.Has("command ID_SCENE_SELECT 0"));
     EXPECT_FALSE(second.Has("command ID_USER_ENTRY"));
