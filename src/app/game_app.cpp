@@ -107,7 +107,8 @@ int CGameApp::Run() {
             const double now = m_platform.clock.Milliseconds();
             if (movie != nullptr && now >= std::ceil(movieDue))
                 queue.Post(movie, platform::WM_MOVIE_FRAME);
-            if (clockOn && now >= tickDue) queue.Post(m_pView, platform::WM_TIMER, CVw::kClockTimer, 0);
+            if (clockOn && now >= tickDue)
+                queue.Post(m_pView, platform::WM_TIMER, CVw::kClockTimer, 0);
         }
         platform::Message message;
         queue.Take(&message);

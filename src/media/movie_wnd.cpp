@@ -218,16 +218,17 @@ void CMovieWnd::OnActivateApp(bool active) {
 // Every picture that has fallen due is decoded; after a stall only the latest of them is shown.
 void CMovieWnd::OnFrameDue() {
     if (m_state != State::kPlaying) return;
-    const double elapsed = Now() - m_startMs;
+    // Times are compared as the loop computes them, start + offset, so both agree to the bit.
+    const double now = Now();
     bool changed = false;
-    while (m_hasNext && m_next.timeMs <= elapsed) {
+    while (m_hasNext && m_startMs + m_next.timeMs <= now) {
         std::swap(m_current, m_next);
         ++m_framesReached;
         changed = true;
         ReadAhead();
     }
     if (changed) Show(m_current);
-    if (!m_hasNext && elapsed >= m_endMs) {
+    if (!m_hasNext && m_startMs + m_endMs <= now) {
         Finish(m_ending);
         if (m_notify) {
             platform::Queue().Post(this, platform::MM_MCINOTIFY, kCompleted,

@@ -125,8 +125,9 @@ bool MovieDecoder::Receive(MovieFrame* frame, Step* step) {
     }
     const auto* colors = reinterpret_cast<const uint32_t*>(p.data[1]);
     for (int i = 0; i < 256; ++i) {
-        frame->palette[i] = Rgb{static_cast<uint8_t>(colors[i] >> 16),
-                                static_cast<uint8_t>(colors[i] >> 8), static_cast<uint8_t>(colors[i])};
+        frame->palette[i] =
+            Rgb{static_cast<uint8_t>(colors[i] >> 16), static_cast<uint8_t>(colors[i] >> 8),
+                static_cast<uint8_t>(colors[i])};
     }
     const int64_t ticks = p.best_effort_timestamp;
     frame->timeMs = ticks != AV_NOPTS_VALUE ? Milliseconds(ticks - s.startTicks, s.timeBase)

@@ -14,9 +14,9 @@ namespace platform {
 struct MovieFrame {
     int width = 0;
     int height = 0;
-    std::vector<uint8_t> indices;   // width x height palette indices, top row first
-    std::array<Rgb, 256> palette;   // the colours this picture is shown in
-    double timeMs = 0;              // when it is due, from the start of the movie
+    std::vector<uint8_t> indices;  // width x height palette indices, top row first
+    std::array<Rgb, 256> palette;  // the colours this picture is shown in
+    double timeMs = 0;             // when it is due, from the start of the movie
 };
 
 // Reads the video of an AVI file frame by frame, on the caller's thread (no decoder threads:

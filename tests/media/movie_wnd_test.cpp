@@ -52,7 +52,8 @@ class MovieWndTest : public ::testing::Test {
 
     std::unique_ptr<CMovieWnd> Open(const std::string& path, platform::Rect rect = kRect) {
         auto movie = std::make_unique<CMovieWnd>(*app.platform);
-        EXPECT_EQ(movie->Create(CMovieClip(path, 1, &rect), &parent, 0, &palette, "Data\\M.avi"), 1);
+        EXPECT_EQ(movie->Create(CMovieClip(path, 1, &rect), &parent, 0, &palette, "Data\\M.avi"),
+                  1);
         return movie;
     }
 
@@ -208,8 +209,8 @@ TEST_F(MovieWndTest, StopEndsWithoutANoticeEvenWhenTheNoticeIsAlreadyQueued) {
 TEST_F(MovieWndTest, ColoursShowAsTheNearestOfTheScenePalette) {
     struct Case {
         const char* name;
-        int shift;   // frame palette entry i holds scene colour (i + shift) % 256
-        bool dimmed; // and each channel halved
+        int shift;    // frame palette entry i holds scene colour (i + shift) % 256
+        bool dimmed;  // and each channel halved
     };
     for (const Case c : {Case{"permuted", 17, false}, Case{"dimmed", 0, true}}) {
         std::array<uint32_t, 256> colours{};
@@ -223,9 +224,9 @@ TEST_F(MovieWndTest, ColoursShowAsTheNearestOfTheScenePalette) {
         for (int k = 0; k < 3; ++k) {
             RunUntil(static_cast<uint32_t>(std::ceil(k * tiny_movie::kFrameMs)));
             const uint32_t decoded = colours[k];
-            const int nearest = palette.GetNearestIndex(
-                static_cast<uint8_t>(decoded >> 16), static_cast<uint8_t>(decoded >> 8),
-                static_cast<uint8_t>(decoded));
+            const int nearest = palette.GetNearestIndex(static_cast<uint8_t>(decoded >> 16),
+                                                        static_cast<uint8_t>(decoded >> 8),
+                                                        static_cast<uint8_t>(decoded));
             const uint32_t expected = c.dimmed ? tiny_movie::Colour(nearest) : decoded;
             EXPECT_EQ(Shown(103, 52), expected) << c.name << " picture " << k;
         }
@@ -304,8 +305,8 @@ TEST_F(MovieWndTest, CreateRefusesWhatCannotBeShown) {
     const Case cases[] = {
         {"a missing file", app.folder + "/none.avi", &palette},
         {"an empty file", write("empty.avi", ""), &palette},
-        {"its first 2 KB", write("head.avi", bytes.substr(0, std::min<size_t>(2048, bytes.size() / 2))),
-         &palette},
+        {"its first 2 KB",
+         write("head.avi", bytes.substr(0, std::min<size_t>(2048, bytes.size() / 2))), &palette},
         {"a picture file", write("picture.avi", "BM" + std::string(200, '\0')), &palette},
         {"a movie over 640 x 480", Movie("large.avi", 1, 642, 480), &palette},
         {"no scene palette", good, nullptr},

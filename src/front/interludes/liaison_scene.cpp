@@ -22,8 +22,11 @@ constexpr platform::Rect kFullView{0, 0, 640, 480};
 
 // Indexed by the entry's parameter: 0 the opening, 1 to 4 the stage movies, 5 the ending.
 constexpr Liaison kLiaisons[6] = {
-    {"Data\\SceneLiaison\\BkgndOP.bmp", "Data\\SceneLiaison\\OPF08256.avi",
-     "Data\\SceneLiaison\\BgmOP.wav", ID_TITLE, {64, 48, 576, 432}},
+    {"Data\\SceneLiaison\\BkgndOP.bmp",
+     "Data\\SceneLiaison\\OPF08256.avi",
+     "Data\\SceneLiaison\\BgmOP.wav",
+     ID_TITLE,
+     {64, 48, 576, 432}},
     {"Data\\SceneLiaison\\Bkgnd1.bmp", "Data\\SceneLiaison\\VFW_S1_8.avi",
      "Data\\SceneLiaison\\Bgm1.wav", ID_STAGE1, kFullView},
     {"Data\\SceneLiaison\\Bkgnd2.bmp", "Data\\SceneLiaison\\VFW_S2_8.avi",

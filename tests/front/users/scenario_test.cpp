@@ -57,11 +57,11 @@ TEST(UserEntryScenario, TheFirstChildIsNamedPlaysStageOneAndIsSavedOnLeaving) {
     EXPECT_EQ(store.GetInt("UsersInfo", "Movie", -1), 1);
 
     // The next run's title leads to the hub with that child.
-    GameRun second = GameRun::Start(DODOREE_GAME,
-                                    At(500, "click 5 5") + At(600, "click 5 5") +
-                                        At(700, "click 5 5") + At(800, "click 5 5") + "end 2000\n",
-                                    "--enter ID_TITLE", "",
-                                    "XDG_CONFIG_HOME='" + run.folder + "/config'");
+    GameRun second =
+        GameRun::Start(DODOREE_GAME,
+                       At(500, "click 5 5") + At(600, "click 5 5") + At(700, "click 5 5") +
+                           At(800, "click 5 5") + "end 2000\n",
+                       "--enter ID_TITLE", "", "XDG_CONFIG_HOME='" + run.folder + "/config'");
     ASSERT_EQ(second.exitCode, 0);
     EXPECT_TRUE(second.Has("command ID_SCENE_SELECT 0"));
     EXPECT_FALSE(second.Has("command ID_USER_ENTRY"));

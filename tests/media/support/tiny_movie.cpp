@@ -31,7 +31,8 @@ bool WritePictures(const std::string& path, int count, int width, int height,
     std::vector<uint8_t> file;
     if (!writer->Finish(&file)) return false;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    out.write(reinterpret_cast<const char*>(file.data()),
+              static_cast<std::streamsize>(file.size()));
     return static_cast<bool>(out);
 }
 
