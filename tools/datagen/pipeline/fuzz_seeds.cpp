@@ -7,6 +7,7 @@
 
 #include "image/dib.h"
 #include "image/scene_palette.h"
+#include "movies/avi_writer.h"
 #include "music/wav_writer.h"
 #include "platform/settings_store.h"
 #include "play/score.h"
@@ -72,6 +73,23 @@ std::string Profile() {
     return store.Serialize();
 }
 
+// Three pictures of 8 x 6, the last with other colours, as a fade would have.
+std::string Movie() {
+    auto writer = movies::AviWriter::Open(8, 6, 15, nullptr);
+    if (writer == nullptr) return {};
+    std::vector<uint8_t> pixels(48);
+    std::vector<uint32_t> colors(256);
+    for (int k = 0; k < 3; ++k) {
+        for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>(i * (k + 1));
+        for (size_t i = 0; i < colors.size(); ++i)
+            colors[i] = static_cast<uint32_t>(i * 0x010203u) >> (k == 2 ? 1 : 0);
+        if (!writer->WriteFrame({pixels.data(), 8, colors.data()})) return {};
+    }
+    std::vector<uint8_t> file;
+    if (!writer->Finish(&file)) return {};
+    return std::string(file.begin(), file.end());
+}
+
 }  // namespace
 
 bool WriteFuzzSeeds(const std::string& folder) {
@@ -80,7 +98,8 @@ bool WriteFuzzSeeds(const std::string& folder) {
            Write(root / "fuzz_palette" / "small.pal", Palette()) &&
            Write(root / "fuzz_wav" / "short.wav", Sound()) &&
            Write(root / "fuzz_chart" / "four.bsq", Chart()) &&
-           Write(root / "fuzz_ini" / "profile.conf", Profile());
+           Write(root / "fuzz_ini" / "profile.conf", Profile()) &&
+           Write(root / "fuzz_movie" / "three.avi", Movie());
 }
 
 }  // namespace datagen
