@@ -259,13 +259,14 @@ void CMovieWnd::Show(const platform::MovieFrame& frame) {
     // Nearest-neighbour scaling when the picture and the rectangle differ in size.
     const int width = m_layer->rect.Width();
     const int height = m_layer->rect.Height();
+    m_sourceColumns.resize(width);
+    for (int x = 0; x < width; ++x)
+        m_sourceColumns[x] = static_cast<int>(static_cast<int64_t>(x) * frame.width / width);
     for (int y = 0; y < height; ++y) {
         const int sy = static_cast<int>(static_cast<int64_t>(y) * frame.height / height);
         const uint8_t* source = &frame.indices[static_cast<size_t>(sy) * frame.width];
         uint32_t* out = &m_layer->pixels[static_cast<size_t>(y) * width];
-        for (int x = 0; x < width; ++x) {
-            out[x] = m_colors[source[static_cast<int64_t>(x) * frame.width / width]];
-        }
+        for (int x = 0; x < width; ++x) out[x] = m_colors[source[m_sourceColumns[x]]];
     }
     if (m_layer->visible) m_services.screen.LayerChanged(m_layer, m_layer->rect);
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "media/movie_clip.h"
 #include "platform/message_queue.h"
@@ -97,4 +98,5 @@ class CMovieWnd : public platform::Window {
     std::array<platform::Rgb, 256> m_mappedPalette{};
     std::array<uint32_t, 256> m_colors{};
     bool m_colorsValid = false;
+    std::vector<int> m_sourceColumns;  // the picture's column shown in each column of the layer
 };
