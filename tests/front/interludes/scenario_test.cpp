@@ -65,8 +65,7 @@ TEST(InterludeScenario, EachMovieStartsWithItsMusicAndLeadsOnAtItsEndAClickOrEsc
 
         GameRun natural = GameRun::Start(DODOREE_GAME, "end 30000\n", EnterArgs(i.entry));
         ASSERT_EQ(natural.exitCode, 0);
-        for (const std::string& event :
-             {"movie start movie0 " + movie, "sound play " + music}) {
+        for (const std::string& event : {"movie start movie0 " + movie, "sound play " + music}) {
             ASSERT_EQ(natural.Events(event).size(), 1u) << event;
             EXPECT_EQ(GameRun::TimeOf(natural.Events(event).front()), 0u) << event;
         }
@@ -75,7 +74,8 @@ TEST(InterludeScenario, EachMovieStartsWithItsMusicAndLeadsOnAtItsEndAClickOrEsc
         const std::string end = "movie end movie0 done " + std::to_string(i.pictures) + " " + movie;
         ASSERT_EQ(natural.Events(end).size(), 1u) << end;
         EXPECT_EQ(GameRun::TimeOf(natural.Events(end).front()), i.lengthMs);
-        const std::vector<std::string> next = natural.Events(std::string("command ") + i.naturalNext);
+        const std::vector<std::string> next =
+            natural.Events(std::string("command ") + i.naturalNext);
         ASSERT_EQ(next.size(), 1u);
         EXPECT_EQ(GameRun::TimeOf(next.front()), i.lengthMs);
 
@@ -113,15 +113,15 @@ TEST(InterludeScenario, TheEndingMovieRepeatsWhileItsMusicLastsThenReturnsToTheH
     ASSERT_EQ(next.size(), 1u);
     EXPECT_EQ(GameRun::TimeOf(next.front()), stopped);
 
-    GameRun clicked = GameRun::Start(DODOREE_GAME, "at 20000 click 5 5\nend 21000\n",
-                                     "--enter ID_MOVIE5");
+    GameRun clicked =
+        GameRun::Start(DODOREE_GAME, "at 20000 click 5 5\nend 21000\n", "--enter ID_MOVIE5");
     ASSERT_EQ(clicked.Events("command ID_SCENE_SELECT 0").size(), 1u);
     EXPECT_EQ(GameRun::TimeOf(clicked.Events("command ID_SCENE_SELECT 0").front()), 20000u);
 }
 
 TEST(InterludeScenario, AnEndWhileTheGameIsInactiveLeadsOnWhenItIsActiveAgain) {
-    GameRun run = GameRun::Start(DODOREE_GAME, "at 11000 deactivate\nat 15000 activate\nend 16000\n",
-                                 "--enter ID_MOVIE1");
+    GameRun run = GameRun::Start(
+        DODOREE_GAME, "at 11000 deactivate\nat 15000 activate\nend 16000\n", "--enter ID_MOVIE1");
     ASSERT_EQ(run.exitCode, 0);
     ASSERT_EQ(run.Events("movie end movie0 done 180").size(), 1u);
     EXPECT_EQ(GameRun::TimeOf(run.Events("movie end").front()), 12000u);
@@ -177,8 +177,8 @@ TEST(InterludeScenario, TheOpeningShowsEachDecodedPictureInItsFrameOverTheBackgr
         for (int y = 0; y < 480; ++y) {
             for (int x = 0; x < 640; ++x) {
                 const bool inMovie = x >= 64 && x < 576 && y >= 48 && y < 432;
-                const uint32_t expected = inMovie ? decoded[(y - 48) * 512 + (x - 64)]
-                                                  : TableColour(background, x, y);
+                const uint32_t expected =
+                    inMovie ? decoded[(y - 48) * 512 + (x - 64)] : TableColour(background, x, y);
                 if (screen.At(x, y) != expected) ++wrong;
             }
         }
@@ -213,7 +213,8 @@ TEST(InterludeScenario, EachWalkShowsItsPicturesDoubledThenEntersTheNextCourse) 
         EXPECT_EQ(GameRun::TimeOf(run.Events(next).front()), 2144u);
 
         CDIB background;
-        ASSERT_TRUE(background.LoadFile((folder.substr(0, folder.rfind('/')) + "/Bkgnd.bmp").c_str()));
+        ASSERT_TRUE(
+            background.LoadFile((folder.substr(0, folder.rfind('/')) + "/Bkgnd.bmp").c_str()));
         CScenePalette palette;
         ASSERT_TRUE(palette.CreateFromImage(&background));
         platform::Rgb scene[256];
@@ -271,7 +272,8 @@ TEST(InterludeScenario, AMovieMissingOrUnplayableStopsTheStartWithItsMessage) {
         const std::string folder =
             TreeWith("dodoree-movie-broken", "SceneLiaison/VFW_S2_8.avi", c.content);
         // Cancel answers the disc question, which only a missing file asks.
-        const std::string script = c.content == nullptr ? "answer Cancel\nend 3000\n" : "end 3000\n";
+        const std::string script =
+            c.content == nullptr ? "answer Cancel\nend 3000\n" : "end 3000\n";
         GameRun run = GameRun::Start(DODOREE_GAME, script, "--enter ID_MOVIE2", folder);
         EXPECT_EQ(run.exitCode, 1);
         const std::vector<std::string> boxes = run.Events("msgbox ");
@@ -308,7 +310,8 @@ TEST(InterludeScenario, AMovieCutShortPlaysWhatDecodesAndGoesOn) {
     GameRun run = GameRun::Start(DODOREE_GAME, "end 20000\n", "--enter ID_MOVIE2", folder);
     ASSERT_EQ(run.exitCode, 0);
     const uint32_t end = static_cast<uint32_t>(std::ceil(good * kPictureMs));
-    const std::vector<std::string> ended = run.Events("movie end movie0 error " + std::to_string(good));
+    const std::vector<std::string> ended =
+        run.Events("movie end movie0 error " + std::to_string(good));
     ASSERT_EQ(ended.size(), 1u);
     EXPECT_EQ(GameRun::TimeOf(ended.front()), end);
     ASSERT_EQ(run.Events("command ID_STAGE2 0").size(), 1u);
@@ -333,9 +336,10 @@ TEST(InterludeScenario, AMovieCutShortPlaysWhatDecodesAndGoesOn) {
 }
 
 TEST(InterludeScenario, AWalkMissingAPictureStopsTheStart) {
-    const std::string folder = TreeWith("dodoree-walk-17", "Scene3/Anime/1to2/1to2_017.bmp", nullptr);
-    GameRun run = GameRun::Start(DODOREE_GAME, "answer Cancel\nend 3000\n", "--enter ID_ANIMATION:0",
-                                 folder);
+    const std::string folder =
+        TreeWith("dodoree-walk-17", "Scene3/Anime/1to2/1to2_017.bmp", nullptr);
+    GameRun run =
+        GameRun::Start(DODOREE_GAME, "answer Cancel\nend 3000\n", "--enter ID_ANIMATION:0", folder);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.Has("missing Data\\Scene3\\Anime\\1to2\\1to2_017.bmp"));
     EXPECT_TRUE(run.Has("enter-failed ID_ANIMATION 0"));
