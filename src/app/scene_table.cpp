@@ -11,6 +11,7 @@
 #include "front/users/select_scene.h"
 #include "scene/scene_ids.h"
 #include "stages/stage1/scene.h"
+#include "stages/stage2/scene.h"
 
 SceneTable::SceneTable() {
     Add<CTitleScene>({ID_TITLE});
@@ -20,6 +21,7 @@ SceneTable::SceneTable() {
     Add<CUserDeleteScene>({ID_USER_DELETE});
     Add<CReplayScene>({ID_REPLAY});
     Add<CStage1Scene>({ID_STAGE1});
+    Add<CStage2Scene>({ID_STAGE2});
     Add<CLiaisonScene>({ID_OPENING, ID_MOVIE1, ID_MOVIE2, ID_MOVIE3, ID_MOVIE4, ID_MOVIE5});
     Add<CEndingScene>({ID_ENDING});
     Add<CAnimationScene>({ID_ANIMATION});

@@ -78,7 +78,9 @@ TEST(InterludeScenario, EachMovieStartsWithItsMusicAndLeadsOnAtItsEndAClickOrEsc
             natural.Events(std::string("command ") + i.naturalNext);
         ASSERT_EQ(next.size(), 1u);
         EXPECT_EQ(GameRun::TimeOf(next.front()), i.lengthMs);
-        if (std::string(i.entry) == "ID_MOVIE1") EXPECT_TRUE(natural.Has("scene ID_STAGE1 0"));
+        if (std::string(i.entry) == "ID_MOVIE1") {
+            EXPECT_TRUE(natural.Has("scene ID_STAGE1 0"));
+        }
 
         for (const auto& [key, nextScene] :
              {std::pair<std::string, const char*>{"click 320 240", i.clickNext},
