@@ -225,6 +225,30 @@ TEST(Stage2Scenario, WithEverythingOpenAndNoLettersEachSongEndsAfterOnePassForNo
     }
 }
 
+TEST(Stage2Scenario, APhraseThatCannotBePlayedOrAMissingSoundStopsTheStart) {
+    struct Case {
+        const char* file;     // under Data
+        const char* content;  // null: the file is removed
+    };
+    for (const Case& c : {Case{"Score/Scene2_K.Bsq", "Elapse=166.602\n"},
+                          Case{"Score/Scene2_K.Bsq", "Elapse=0\n0001,0000\n0000,0000\n"},
+                          Case{"Scene2/SoundSource/W/8.Wav", nullptr}}) {
+        SCOPED_TRACE(std::string(c.file) + " " + (c.content != nullptr ? c.content : "missing"));
+        const std::string folder = LinkedDataTree("dodoree-stage2-broken");
+        const fs::path file = fs::path(folder) / "Data" / c.file;
+        fs::remove(file);
+        if (c.content != nullptr) std::ofstream(file) << c.content;
+        GameRun run = GameRun::Start(
+            DODOREE_GAME, std::string(c.content == nullptr ? "answer Cancel\n" : "") + "end 3000\n",
+            "--enter ID_STAGE2 --user 0", folder);
+        EXPECT_EQ(run.exitCode, 1);
+        ASSERT_FALSE(run.Events("msgbox ").empty());
+        EXPECT_NE(run.Events("msgbox ").back().find("msgbox 8 OK"), std::string::npos);
+        EXPECT_TRUE(run.Has("enter-failed ID_STAGE2 0"));
+        fs::remove_all(folder);
+    }
+}
+
 TEST(Stage2Scenario, StageTwosMovieLeadsIntoTheStage) {
     GameRun run = GameRun::Start(DODOREE_GAME, "end 13000\n", "--enter ID_MOVIE2 --user 0");
     ASSERT_EQ(run.exitCode, 0);
