@@ -169,4 +169,22 @@ TEST_F(BrokenTree, NamesAChartThatIsNotTheGamesEvenWhenItReads) {
     EXPECT_NE(run.output.find("the game's chart has"), std::string::npos) << run.output;
 }
 
+// A stage-2 song whose music stops before its pass: the child would hear silence at every end.
+TEST_F(BrokenTree, NamesAStageTwoSongShorterThanItsPass) {
+    const fs::path file = kBuiltTree / "Scene2" / "F3_Bgm.wav";
+    const std::string bytes = ReadWholeFile(file);
+    ASSERT_GT(bytes.size(), 44u + 22050u);
+    // Half a second fewer samples, the header's sizes mended to match.
+    std::string shorter = bytes.substr(0, bytes.size() - 22050);
+    auto put = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) shorter[at + i] = static_cast<char>(v >> (8 * i));
+    };
+    put(4, static_cast<uint32_t>(shorter.size() - 8));
+    put(40, static_cast<uint32_t>(shorter.size() - 44));
+    Replace("Data\\Scene2\\F3_Bgm.wav", shorter);
+    Outcome run = Check();
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.output.find("Data\\Scene2\\F3_Bgm.wav: lasts "), std::string::npos) << run.output;
+}
+
 }  // namespace

@@ -20,9 +20,10 @@ namespace {
 using datagen::music::kStage2SongFacts;
 
 constexpr unsigned kSampleRate = 22050;
-// A stage-2 pass may run this much over its loop length and the music this much over the pass.
+// A stage-2 pass may run this much over its loop length; its music may fall this much (a
+// sample) short of the pass.
 constexpr double kPassSlackMs = 6;
-constexpr double kMusicSlackMs = 5;
+constexpr double kMusicShortfallMs = 0.1;
 
 std::optional<WavSound> ReadSound(const std::string& root, const std::string& path) {
     const std::string file = platform::ResolveDataPath(root, path);
@@ -86,7 +87,8 @@ void CheckStage2(const std::string& root, std::vector<std::string>& problems) {
                                " ms does not end just after the loop length");
         }
         const std::optional<WavSound> music = ReadSound(root, song.music);
-        if (music && std::abs(LengthMs(*music) - passMs) > kMusicSlackMs) {
+        // The music must last the whole pass: the game restarts it only on a row tick.
+        if (music && LengthMs(*music) < passMs - kMusicShortfallMs) {
             problems.push_back(std::string(song.music) + ": lasts " +
                                std::to_string(LengthMs(*music)) + " ms, its pass " +
                                std::to_string(passMs) + " ms");

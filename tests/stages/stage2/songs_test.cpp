@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "manifest/manifest.h"
+#include "music/stage2_songs.h"
 #include "play/note.h"
 
 namespace {
@@ -26,6 +28,16 @@ TEST(Stage2Songs, TheSoundCountsAreThoseOfTheDataTree) {
     for (int letter = 0; letter < 26; ++letter) {
         EXPECT_EQ(stage2::kSoundCounts[letter], manifest::kPhraseSounds[letter])
             << static_cast<char>('A' + letter);
+    }
+}
+
+TEST(Stage2Songs, TheSongsAreThoseTheGeneratorWrote) {
+    for (int song = 0; song < stage2::kSongCount; ++song) {
+        const auto& facts = datagen::music::kStage2SongFacts[song];
+        const CStage2Song& ours = stage2::kSongs[song];
+        EXPECT_STREQ(ours.music, facts.music);
+        EXPECT_EQ(ours.loopLength, facts.loopLength) << ours.music;
+        EXPECT_EQ(std::string(ours.letters, ours.letterCount), facts.letters) << ours.music;
     }
 }
 

@@ -68,9 +68,11 @@ Piece MakeStage2Song(int song) {
     const SongPlan plan = Stage2Plan(song);
     Tune tune = Compose(plan);
     Piece music = tune.backing;
-    // A pass is exactly its rows long: the game starts it again on the next row tick.
+    // A pass is its rows long: the game starts it again on the row tick at or after its end,
+    // which after a letter can come up to a row late. Two rows of ring-out fill that wait
+    // instead of a cut to silence.
     music.lengthMs = kStage2SongFacts[song].rowsPerPass * plan.rowMs;
-    music.tailMs = 0;
+    music.tailMs = 2 * plan.rowMs;
     music.gain = 1.3f;  // room is left for the phrases the child adds
     music.instruments.push_back(MakeInstrument(kLeadChannel, kFlute, 70, 64, 50));
     AddNotes(music, tune.melody, kLeadChannel, plan.rowMs);
