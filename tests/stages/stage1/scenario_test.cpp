@@ -144,12 +144,14 @@ TEST(Stage1Scenario, NoPressesReachTheKeyReminderAndARestartedStagesReplayStillR
     ExpectTheReplayRepeatsTheCatches(replay, restart, result.at, songs);
 }
 
-// Easy mode plays the easy charts and halves the points; it offers no wallpaper.
-TEST(Stage1Scenario, EasyModeCatchesFromTheEasyChartsForHalfThePoints) {
+// Easy mode plays the easy charts and halves the points; it offers no wallpaper. With movies
+// off stage 2 comes next.
+TEST(Stage1Scenario, EasyModeCatchesFromTheEasyChartsForHalfThePointsAndWithoutMoviesGoesToStage2) {
     std::string config =
         fs::temp_directory_path() / ("dodoree-stage1-easy-" + std::to_string(::getpid()));
     fs::create_directories(config + "/Meridak");
-    std::ofstream(config + "/Meridak/Dodoree.conf") << "[UsersInfo]\nPlayEasy=1\nReplay=0\n";
+    std::ofstream(config + "/Meridak/Dodoree.conf")
+        << "[UsersInfo]\nPlayEasy=1\nReplay=0\nMovie=0\n";
     std::vector<Stage1Song> songs = ReadStage1Songs(true);
     for (const Stage1Song& song : songs) ASSERT_FALSE(song.targets.empty());
 
@@ -161,9 +163,10 @@ TEST(Stage1Scenario, EasyModeCatchesFromTheEasyChartsForHalfThePoints) {
     EXPECT_EQ(result.percent, 100);
     EXPECT_EQ(result.points, FullCatchPoints(songs) / 2);
     EXPECT_TRUE(play.run.Has("record 1 " + std::to_string(FullCatchPoints(songs) / 2)));
-    std::vector<std::string> commands = play.run.Events("command ID_MOVIE2 0");
-    ASSERT_EQ(commands.size(), 1u) << "no replay question, no wallpaper: on to the movie";
+    std::vector<std::string> commands = play.run.Events("command ID_STAGE2 0");
+    ASSERT_EQ(commands.size(), 1u) << "no replay question, no wallpaper, no movie: on to stage 2";
     EXPECT_EQ(GameRun::TimeOf(commands.front()), result.at + kResultBlinkMs);
+    EXPECT_TRUE(play.run.Has("scene ID_STAGE2 0"));
 }
 
 TEST(Stage1Scenario, RandomPressesEndInRetryAndTheStageStartsAgain) {
