@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "stages/course/courses.h"
 #include "support/course_bot.h"
 #include "support/files.h"
 #include "support/game_run.h"
@@ -268,6 +270,96 @@ TEST(CourseScenario, StagesFourAndFivePlayedWholeFromTheScoreAccountReachTheEndi
     EXPECT_TRUE(run.Has("record 5 " + std::to_string(500 * bars))) << 500 * bars;
     EXPECT_TRUE(fs::exists(run.folder + "/pictures/Dodoree/mimsi.bmp"));
     EXPECT_TRUE(run.Has("command ID_ENDING 0"));
+}
+
+TEST(CourseScenario, OnStageFiveThreePressesABarEarnNothingAndTheCourseIsRetried) {
+    const CourseChart chart = ReadCourseChart("S5_Mimsi.bsq");
+    const Drive drive = DriveGame("--enter ID_STAGE5:7 --user 0", "", "",
+                                  {On("sound play Data\\Scene5\\Mimsi_Bgm.wav", 1,
+                                      [&](uint32_t t0) { return KeepEveryBar(chart, t0, 3); }),
+                                   On("result 5 7", 1, [](uint32_t) { return std::string(); })},
+                                  kBlinkMs + 1000);
+    const GameRun& run = drive.run;
+    ASSERT_EQ(run.exitCode, 0);
+    ASSERT_EQ(drive.times.size(), 2u);
+    EXPECT_EQ(run.Events("result ").front(), Result(drive.times[1], 5, 7, 0, 0, 0));
+    EXPECT_EQ(run.Events("sound play Data\\Scene5\\Mimsi_Bgm.wav").size(), 2u) << "Retry";
+}
+
+// Bars in turn: four presses on the grid (good); three; nine on the grid, the extra ones on rows
+// without beats; four on the grid and four on beats off it.
+TEST(CourseScenario, TheBarRuleJudgesEachBarByItsPressesOnAndOffTheGrid) {
+    const CourseChart chart = ReadCourseChart("S5_Quillo.bsq");
+    auto side = [&](int row) {
+        return row < static_cast<int>(chart.sides.size()) ? chart.sides[row] : 0;
+    };
+    std::vector<std::vector<int>> pressed(chart.Bars());
+    int good = 0;
+    for (int bar = 0; bar < chart.Bars(); ++bar) {
+        std::vector<int>& rows = pressed[bar];
+        const int first = 16 * bar;
+        const int kind = bar % 4;
+        for (int k = 0; k < (kind == 1 ? 3 : 4); ++k) rows.push_back(first + 4 * k);
+        for (int r = first; r < first + 16 && kind >= 2; ++r) {
+            const bool extra = r % 4 != 0 && (kind == 2 ? side(r) == 0 : side(r) != 0);
+            if (extra && static_cast<int>(rows.size()) < (kind == 2 ? 9 : 8)) rows.push_back(r);
+        }
+        int on = 0, off = 0;
+        for (int r : rows) (r % 4 == 0 || side(r) == 0 ? on : off) += 1;
+        good += course::IsGoodBar(on, off) ? 1 : 0;
+    }
+    ASSERT_GT(good, 0);
+    ASSERT_LT(good, chart.Bars());
+    const Drive drive = DriveGame("--enter ID_STAGE5:8 --user 0", "", "",
+                                  {On("sound play Data\\Scene5\\Quillo_Bgm.wav", 1,
+                                      [&](uint32_t t0) {
+                                          std::string script;
+                                          for (const std::vector<int>& rows : pressed) {
+                                              std::vector<int> sorted = rows;
+                                              std::sort(sorted.begin(), sorted.end());
+                                              for (int r : sorted)
+                                                  script +=
+                                                      At(PressTime(chart, t0, r), "key Right");
+                                          }
+                                          return script;
+                                      }),
+                                   On("result 5 8", 1, [](uint32_t) { return std::string(); })},
+                                  1000);
+    ASSERT_EQ(drive.times.size(), 2u);
+    const int percent = good * 100 / chart.Bars();
+    EXPECT_EQ(drive.run.Events("result ").front(),
+              Result(drive.times[1], 5, 8, percent, 500 * good, percent >= 80 ? 1 : 0));
+}
+
+TEST(CourseScenario, TheListeningPageSoundsOnePartAtATimeAndItsRunButtonStartsTheCourse) {
+    const std::string script = At(500, "click 465 102") +   // Lumo's part
+                               At(1500, "click 484 190") +  // the rival's, while Lumo's sounds
+                               At(2000, "click 484 190") +  // again: nothing
+                               At(3000, "key Escape") + "end 4000\n";
+    GameRun page = GameRun::Start(DODOREE_GAME, script, "--enter ID_SESSION_ACCOUNT4:3 --user 0");
+    ASSERT_EQ(page.exitCode, 0);
+    const std::string lumo = "Data\\SessionAccount\\S4S1_Lumo.wav";
+    const std::string rival = "Data\\SessionAccount\\S4S1_Rival.wav";
+    EXPECT_TRUE(page.Has("sound play " + lumo));
+    ASSERT_EQ(page.Events("sound stop " + lumo).size(), 1u);
+    EXPECT_EQ(GameRun::TimeOf(page.Events("sound stop " + lumo).front()), 1520u);
+    ASSERT_EQ(page.Events("sound play " + rival).size(), 1u) << "the second click changes nothing";
+    EXPECT_EQ(GameRun::TimeOf(page.Events("sound play " + rival).front()), 1520u);
+    EXPECT_EQ(GameRun::TimeOf(page.Events("command ID_SCENE_SELECT 0").front()), 3000u);
+
+    GameRun five = GameRun::Start(
+        DODOREE_GAME, At(500, "click 576 240") + At(1000, "click 596 36") + "end 1500\n",
+        "--enter ID_SESSION_ACCOUNT5:7 --user 0");
+    EXPECT_TRUE(five.Has("sound play Data\\SessionAccount\\S5S1_Rival.wav"));
+    EXPECT_TRUE(five.Has("command ID_STAGE5 7"));
+    EXPECT_TRUE(five.Has("scene ID_STAGE5 7"));
+
+    GameRun account = GameRun::Start(DODOREE_GAME, At(500, "key Escape") + "end 1000\n",
+                                     "--enter ID_SCORE_ACCOUNT5 --user 0");
+    EXPECT_TRUE(account.Has("sound loop Data\\SceneAccount\\Bgm.wav"));
+    EXPECT_EQ(GameRun::TimeOf(account.Events("sound stop Data\\SceneAccount\\Bgm.wav").front()),
+              500u);
+    EXPECT_TRUE(account.Has("command ID_SCENE_SELECT 0"));
 }
 
 }  // namespace
