@@ -159,13 +159,7 @@ void CGameApp::OnSceneCommand(uint32_t id, int param) {
         return;
     }
     CScene* scene = SceneFor(id);
-    if (scene == nullptr) {
-        // Until every screen is built, the game goes on as if the missing one had ended.
-        const uint32_t next = SceneTable::StandInFor(id);
-        if (next != 0 && m_pMainWnd != nullptr)
-            platform::Queue().Send(m_pMainWnd, platform::WM_COMMAND, next, 0);
-        return;
-    }
+    if (scene == nullptr) return;  // an identifier outside the table
     int enterParam = EnterParameter(id, param);
     SwitchScene(scene, enterParam);
     bool entered = m_pScene == scene && m_pMainWnd != nullptr;

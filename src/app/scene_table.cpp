@@ -44,12 +44,6 @@ void SceneTable::Add(std::initializer_list<uint32_t> ids) {
     for (uint32_t id : ids) byId[id] = scenes.back().get();
 }
 
-uint32_t SceneTable::StandInFor(uint32_t id) {
-    // Every scene still to be built returns to the hub; unknown identifiers go nowhere.
-    if (id == ID_QUIT || id == ID_SCENE_SELECT) return 0;
-    return IsSceneId(id) ? ID_SCENE_SELECT : 0;
-}
-
 CScene* SceneTable::SceneFor(uint32_t id) const {
     auto found = byId.find(id);
     return found == byId.end() ? nullptr : found->second;

@@ -16,11 +16,8 @@ class SceneTable {
     SceneTable(const SceneTable&) = delete;
     SceneTable& operator=(const SceneTable&) = delete;
 
-    // The scene an identifier enters; null for ID_QUIT and identifiers with no scene yet.
+    // The scene an identifier enters; null for ID_QUIT and identifiers outside the table.
     CScene* SceneFor(uint32_t id) const;
-    // Where an identifier whose scene is not built yet goes on to: the hub; 0 for ID_QUIT, the
-    // hub itself and unknown identifiers.
-    static uint32_t StandInFor(uint32_t id);
 
   private:
     template <typename Scene>

@@ -58,13 +58,6 @@ uint32_t SceneIdFromName(const std::string& name) {
     return 0;
 }
 
-bool IsSceneId(uint32_t id) {
-    for (const NamedId& n : kSceneIds) {
-        if (n.id == id) return true;
-    }
-    return false;
-}
-
 int EnterParameter(uint32_t id, int commandParam) {
     for (const NamedId& n : kSceneIds) {
         if (n.id == id) return n.param == kCommandParam ? commandParam : n.param;

@@ -35,8 +35,6 @@ constexpr uint32_t kFirstSceneCommand = 0x8000;
 std::string SceneIdName(uint32_t id);
 // The identifier of a name of the table, or 0.
 uint32_t SceneIdFromName(const std::string& name);
-// Whether an identifier is one of the table's.
-bool IsSceneId(uint32_t id);
 // The parameter Enter receives for a command: the liaison's movie number, the score account's
 // stage, 0 for screens that take none, else the command's own parameter.
 int EnterParameter(uint32_t id, int commandParam);
