@@ -147,3 +147,28 @@ int CPlayScene::LoadWallpaperPanel() {
 void CPlayScene::ShowWallpaperPanel(bool show) {
     SetVisibility({wallpaperPanel, wallpaperYes, wallpaperNo}, show);
 }
+
+bool CPlayScene::TakeKeyDownYes(CSprite* sprite) {
+    if (sprite == nullptr || sprite != keyDownYes || !IsShown(keyDownPanel)) return false;
+    keyDownYes->SetPressed(0);
+    ShowKeyDownPanel(false);
+    Flush();
+    return true;
+}
+
+bool CPlayScene::TakeWallpaperAnswer(CSprite* sprite) {
+    if (!IsShown(wallpaperPanel)) return false;
+    if (sprite != nullptr && sprite == wallpaperYes) InstallWallpaper();
+    ShowWallpaperPanel(false);
+    Flush();
+    StopClock();
+    return true;
+}
+
+bool CPlayScene::TakeReplayAnswer(CSprite* sprite, bool* yes) {
+    if (!IsShown(replayPanel)) return false;
+    ShowReplayBox(false);
+    Flush();
+    *yes = sprite != nullptr && sprite == replayYes;
+    return true;
+}

@@ -93,6 +93,13 @@ class CPlayScene : public CScene {
     void ShowAccountPanel(bool show);
     int LoadWallpaperPanel();
     void ShowWallpaperPanel(bool show);
+    // The answers every stage takes alike; each is true when the click was one (the panel is
+    // then hidden and flushed) and the stage goes on from there. The key reminder's yes button;
+    // either button of the wallpaper offer (yes installs it; the clock stops); while the replay
+    // question shows, any click, yes telling which answer.
+    bool TakeKeyDownYes(CSprite* sprite);
+    bool TakeWallpaperAnswer(CSprite* sprite);
+    bool TakeReplayAnswer(CSprite* sprite, bool* yes);
 
     // Wallpaper reward.
     int IsWallpaperInstalled();
@@ -155,6 +162,9 @@ class CPlayScene : public CScene {
     CPhasedSprite* cupTree = nullptr;
 
   protected:
+    static bool IsShown(const CPhasedSprite* sprite) {
+        return sprite != nullptr && sprite->IsVisible();
+    }
     enum class SpriteClicks { kIgnored, kTaken };
     enum class SpriteShown { kHidden, kShown };
     // A one-column sprite at depth 50; null when the picture cannot be used.

@@ -210,26 +210,16 @@ int CPartnerStageScene::OnClick(CSprite* sprite) {
         }
         return 0;
     }
-    if (sprite == keyDownYes && IsShown(keyDownPanel)) {
-        keyDownPanel->SetVisible(0);
-        keyDownYes->SetPressed(0);
-        keyDownYes->SetVisible(0);
-        Flush();
+    if (TakeKeyDownYes(sprite)) {
         StartCourse(courseIndex);
         return 0;
     }
-    if (IsShown(wallpaperPanel)) {
-        if (sprite == wallpaperYes) InstallWallpaper();
-        ShowWallpaperPanel(false);
-        Flush();
-        StopClock();
+    if (TakeWallpaperAnswer(sprite)) {
         AdvanceCourse();
         return 1;
     }
-    if (IsShown(replayPanel)) {
-        ShowReplayBox(false);
-        Flush();
-        if (sprite != replayYes) {
+    if (bool yes = false; TakeReplayAnswer(sprite, &yes)) {
+        if (!yes) {
             ShowCoursePanel(true);
             return 0;
         }

@@ -82,7 +82,4 @@ class CPartnerStageScene : public CPlayScene {
     // The points as shown: halved in easy mode.
     int ShownPoints() const;
     void ForgetSprites();
-    bool IsShown(const CPhasedSprite* sprite) const {
-        return sprite != nullptr && sprite->IsVisible();
-    }
 };

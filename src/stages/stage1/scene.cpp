@@ -389,27 +389,18 @@ int CStage1Scene::OnClick(CSprite* sprite) {
         }
         return 0;
     }
-    if (sprite == keyDownYes) {
-        keyDownPanel->SetVisible(0);
-        keyDownYes->SetPressed(0);
-        keyDownYes->SetVisible(0);
+    if (TakeKeyDownYes(sprite)) {
         EraseAnswers();
         songIndex = 0;
         StartSong();
         return 0;
     }
-    if (IsShown(wallpaperPanel)) {
-        if (sprite == wallpaperYes) InstallWallpaper();
-        ShowWallpaperPanel(false);
-        Flush();
-        StopClock();
+    if (TakeWallpaperAnswer(sprite)) {
         GoNext();
         return 1;
     }
-    if (IsShown(replayPanel)) {
-        ShowReplayBox(false);
-        Flush();
-        if (sprite != replayYes) {
+    if (bool yes = false; TakeReplayAnswer(sprite, &yes)) {
+        if (!yes) {
             ShowResult(true);
             return 0;
         }

@@ -75,7 +75,4 @@ class CStage1Scene : public CPlayScene {
     void AfterResult();
     void ShowCatchMarks(bool show);
     void EraseAnswers();
-    bool IsShown(const CPhasedSprite* sprite) const {
-        return sprite != nullptr && sprite->IsVisible();
-    }
 };

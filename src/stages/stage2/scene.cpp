@@ -436,28 +436,18 @@ int CStage2Scene::OnClick(CSprite* sprite) {
         }
         return 0;
     }
-    if (sprite == keyDownYes && IsShown(keyDownPanel)) {
-        keyDownPanel->SetVisible(0);
-        keyDownYes->SetPressed(0);
-        keyDownYes->SetVisible(0);
-        Flush();
+    if (TakeKeyDownYes(sprite)) {
         // The same song again; the points of the songs before stay.
         songIndex -= 1;
         NextSong();
         return 0;
     }
-    if (IsShown(wallpaperPanel)) {
-        if (sprite == wallpaperYes) InstallWallpaper();
-        ShowWallpaperPanel(false);
-        Flush();
-        StopClock();
+    if (TakeWallpaperAnswer(sprite)) {
         LeaveStage2();
         return 1;
     }
-    if (IsShown(replayPanel)) {
-        ShowReplayBox(false);
-        Flush();
-        if (sprite != replayYes) {
+    if (bool yes = false; TakeReplayAnswer(sprite, &yes)) {
+        if (!yes) {
             ShowFinishPicture();
             return 0;
         }

@@ -72,7 +72,4 @@ class CStage2Scene : public CPlayScene {
     void StopSongMusic();
     uint32_t Now() const;
     void ForgetSprites();
-    bool IsShown(const CPhasedSprite* sprite) const {
-        return sprite != nullptr && sprite->IsVisible();
-    }
 };
