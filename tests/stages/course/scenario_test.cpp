@@ -362,4 +362,30 @@ TEST(CourseScenario, TheListeningPageSoundsOnePartAtATimeAndItsRunButtonStartsTh
     EXPECT_TRUE(account.Has("command ID_SCENE_SELECT 0"));
 }
 
+TEST(CourseScenario, AChartOrSoundTheCourseCannotUseStopsTheStartWithItsMessage) {
+    struct Case {
+        const char* file;     // under Data
+        const char* content;  // null: the file is removed
+    };
+    for (const Case& c : {Case{"Score/S4_Razzo.bsq", "Elapse=129.31\n"},
+                          Case{"Score/S4_Razzo_vs_Lumo.bsq", "Elapse=0\n0001,0000\n"},
+                          Case{"Score/S4_Razzo_vs_Lumo.bsq", nullptr},
+                          Case{"Scene4/Razzo_vs_Lumo_R.wav", nullptr}}) {
+        SCOPED_TRACE(std::string(c.file) + " " + (c.content != nullptr ? c.content : "missing"));
+        const std::string folder = LinkedDataTree("dodoree-course-broken");
+        const fs::path file = fs::path(folder) / "Data" / c.file;
+        fs::remove(file);
+        if (c.content != nullptr) std::ofstream(file) << c.content;
+        GameRun run = GameRun::Start(
+            DODOREE_GAME, std::string(c.content == nullptr ? "answer Cancel\n" : "") + "end 3000\n",
+            "--enter ID_STAGE4:3 --user 0", folder);
+        EXPECT_EQ(run.exitCode, 1);
+        ASSERT_FALSE(run.Events("msgbox ").empty());
+        EXPECT_NE(run.Events("msgbox ").back().find("msgbox 8 OK"), std::string::npos);
+        EXPECT_TRUE(run.Has("enter-failed ID_STAGE4 3"));
+        EXPECT_FALSE(run.Has("sound play Data\\Scene4\\Razzo_Bgm.wav"));
+        fs::remove_all(folder);
+    }
+}
+
 }  // namespace
