@@ -13,7 +13,24 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: dodoree [--windowed] [--headless] [--script FILE] [--trace FILE] [--shots DIR]\n"
-    "               [--enter SCENE[:PARAM]] [--user N]\n";
+    "               [--enter SCENE[:PARAM]] [--user N]\n"
+    "       dodoree --help | --version\n";
+
+// --help and --version answer before anything starts; 1 when one of them was given.
+bool AnswerInformationOption(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help") {
+            std::fputs(kUsage, stdout);
+            return true;
+        }
+        if (arg == "--version") {
+            std::printf("dodoree %s\n", DODOREE_VERSION);
+            return true;
+        }
+    }
+    return false;
+}
 
 bool ParseInt(const std::string& text, int* value) {
     if (text.empty()) return false;
@@ -80,6 +97,7 @@ int RunDodoree(int argc, char** argv, const std::function<void(CGameApp&)>& prep
     platform::PlatformOptions platformOptions;
     LaunchOptions launch;
     std::string error;
+    if (AnswerInformationOption(argc, argv)) return 0;
     if (!ParseArguments(argc, argv, &platformOptions, &launch, &error)) {
         std::fprintf(stderr, "dodoree: %s\n%s", error.c_str(), kUsage);
         return 2;

@@ -66,6 +66,29 @@ TEST(GeneratedTree, PassesTheCheck) {
     EXPECT_EQ(run.status, 0) << run.output;
 }
 
+TEST(DataTool, AnswersHelpAndVersionAndSaysInOneLineWhenTheFolderIsWrong) {
+    const std::string tool = DODOREE_DATA_TOOL;
+    const Outcome help = Execute(tool + " --help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.output.find("dodoree-data check DIR"), std::string::npos) << help.output;
+    const Outcome version = Execute(tool + " --version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output, std::string("dodoree-data ") + DODOREE_VERSION + "\n");
+    EXPECT_EQ(Execute(tool + " --bogus").status, 2);
+    const fs::path empty =
+        fs::temp_directory_path() / ("dodoree-no-data-" + std::to_string(::getpid()));
+    fs::create_directories(empty);
+    const std::pair<std::string, std::string> cases[] = {
+        {empty.string(), " holds no Data folder"},
+        {(empty / "nowhere").string(), ": no such folder"}};
+    for (const auto& [folder, says] : cases) {
+        const Outcome check = Execute(tool + " check '" + folder + "'");
+        EXPECT_EQ(check.status, 1) << folder;
+        EXPECT_EQ(check.output, "dodoree-data: " + folder + says + "\n");
+    }
+    fs::remove_all(empty);
+}
+
 TEST(GeneratedTree, RegeneratingGivesTheSameBytes) {
     fs::path out =
         fs::temp_directory_path() / ("dodoree-regen-" + std::to_string(::getpid())) / "Data";

@@ -67,6 +67,18 @@ TEST(SpineScenario, TheSettingsAreWrittenWhenTheGameEnds) {
     EXPECT_NE(text.find("Volume=4"), std::string::npos) << text;
 }
 
+TEST(SpineScenario, HelpAndVersionAnswerAtOnce) {
+    GameRun help = GameRun::Start(DODOREE_GAME, "end 10\n", "--help");
+    EXPECT_EQ(help.exitCode, 0);
+    const std::string usage = ReadWholeFile(help.folder + "/output.txt");
+    EXPECT_EQ(usage.rfind("usage: dodoree ", 0), 0u) << usage;
+    EXPECT_TRUE(help.trace.empty()) << "nothing started";
+    GameRun version = GameRun::Start(DODOREE_GAME, "end 10\n", "--version");
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(ReadWholeFile(version.folder + "/output.txt"),
+              std::string("dodoree ") + DODOREE_VERSION + "\n");
+}
+
 TEST(SpineScenario, BadOptionsAndScriptsAreRefusedWithAMessage) {
     GameRun badScene = GameRun::Start(DODOREE_TESTGAME, "end 10\n", "--enter ID_NOWHERE");
     EXPECT_EQ(badScene.exitCode, 2);

@@ -154,6 +154,16 @@ int RunCheck(const std::vector<std::string>& args) {
         return 2;
     }
     std::string root = TreeRoot(args[0]);
+    // A mistyped folder is one line, not a list of every file missing.
+    std::error_code error;
+    if (!fs::is_directory(args[0], error)) {
+        std::fprintf(stderr, "dodoree-data: %s: no such folder\n", args[0].c_str());
+        return 1;
+    }
+    if (!fs::is_directory(fs::path(root) / "Data", error)) {
+        std::fprintf(stderr, "dodoree-data: %s holds no Data folder\n", args[0].c_str());
+        return 1;
+    }
     Checker checker;
     for (const Entry& e : manifest::Entries()) checker.Check(root, e);
     for (const auto& check : {CheckMusic, CheckCharts, CheckMovies}) {

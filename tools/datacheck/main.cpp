@@ -22,9 +22,14 @@ const Command kCommands[] = {
     {"sheet", "sheet DIR OUT.png [TEXT]  contact sheet of the tree's pictures", RunSheet},
 };
 
+void PrintUsage(std::FILE* out) {
+    std::fprintf(out, "usage: dodoree-data COMMAND ARGS...\n");
+    for (const Command& c : kCommands) std::fprintf(out, "  dodoree-data %s\n", c.usage);
+    std::fprintf(out, "  dodoree-data --help | --version\n");
+}
+
 int Usage() {
-    std::fprintf(stderr, "usage: dodoree-data COMMAND ARGS...\n");
-    for (const Command& c : kCommands) std::fprintf(stderr, "  dodoree-data %s\n", c.usage);
+    PrintUsage(stderr);
     return 2;
 }
 
@@ -32,6 +37,14 @@ int Usage() {
 
 int main(int argc, char** argv) {
     if (argc < 2) return Usage();
+    if (std::strcmp(argv[1], "--help") == 0) {
+        PrintUsage(stdout);
+        return 0;
+    }
+    if (std::strcmp(argv[1], "--version") == 0) {
+        std::printf("dodoree-data %s\n", DODOREE_VERSION);
+        return 0;
+    }
     std::vector<std::string> args(argv + 2, argv + argc);
     for (const Command& c : kCommands) {
         if (std::strcmp(argv[1], c.name) == 0) return c.run(args);
