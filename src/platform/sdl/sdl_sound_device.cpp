@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_sound_device.h"
 
+#include "platform/sdl/double_rate.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -24,6 +26,14 @@ std::optional<std::vector<uint8_t>> ConvertSamples(const PcmFormat& from, const 
     const size_t wholeFrames = bytes - bytes % frameBytes;
     if (wholeFrames == 0) return std::vector<uint8_t>();
 
+    // The game's own rate, half the mixer's: an exact doubling instead of SDL's general resampler,
+    // which takes most of a stage's start.
+    if (from.rate * 2 == toRate && toChannels == 2 && toFormat == AUDIO_S16SYS) {
+        const size_t frames = wholeFrames / frameBytes;
+        if (from.bitsPerSample == 16) return DoubleRateToStereo(samples, frames, from.channels);
+        const std::vector<uint8_t> wide = WidenEightBit(samples, wholeFrames);
+        return DoubleRateToStereo(wide.data(), frames, from.channels);
+    }
     const SDL_AudioFormat fromFormat = from.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
     SDL_AudioStream* stream =
         SDL_NewAudioStream(fromFormat, static_cast<Uint8>(from.channels), from.rate, toFormat,
