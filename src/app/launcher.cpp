@@ -1,11 +1,15 @@
 #include "app/launcher.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "app/game_app.h"
 #include "platform/backend.h"
+#include "platform/data_home.h"
 #include "platform/trace.h"
 #include "scene/scene_ids.h"
 
@@ -91,6 +95,23 @@ bool ParseArguments(int argc, char** argv, platform::PlatformOptions* platform,
     return true;
 }
 
+// Moves into the folder that holds the game's Data when it is not the working directory; the
+// files named on the command line keep meaning what they meant where the game was started.
+void MoveToDataHome(platform::PlatformOptions* options) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path here = fs::current_path(error);
+    const fs::path executable = fs::read_symlink("/proc/self/exe", error);
+    const std::string home =
+        platform::FindDataHome(here.string(), executable.string(), std::getenv("DODOREE_DATA"),
+                               std::getenv("XDG_DATA_DIRS"));
+    if (home.empty()) return;
+    for (std::string* path : {&options->scriptPath, &options->tracePath, &options->shotsFolder}) {
+        if (!path->empty()) *path = fs::absolute(*path, error).string();
+    }
+    if (chdir(home.c_str()) != 0) std::fprintf(stderr, "dodoree: cannot enter %s\n", home.c_str());
+}
+
 }  // namespace
 
 int RunDodoree(int argc, char** argv, const std::function<void(CGameApp&)>& prepare) {
@@ -102,6 +123,7 @@ int RunDodoree(int argc, char** argv, const std::function<void(CGameApp&)>& prep
         std::fprintf(stderr, "dodoree: %s\n%s", error.c_str(), kUsage);
         return 2;
     }
+    MoveToDataHome(&platformOptions);
     std::unique_ptr<platform::Backend> backend = platform::CreateBackend(platformOptions, &error);
     if (backend == nullptr) {
         std::fprintf(stderr, "dodoree: %s\n", error.c_str());

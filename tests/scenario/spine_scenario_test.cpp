@@ -79,6 +79,21 @@ TEST(SpineScenario, HelpAndVersionAnswerAtOnce) {
               std::string("dodoree ") + DODOREE_VERSION + "\n");
 }
 
+TEST(SpineScenario, TheGameFindsItsDataFromAnyFolderOrOnlyWhereTheVariableSays) {
+    const std::string elsewhere = ::testing::TempDir();
+    GameRun run =
+        GameRun::Start(DODOREE_GAME, "end 1000\n", "--enter ID_STAGE1 --user 0", elsewhere);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.Has("scene ID_STAGE1 0"));
+    GameRun none = GameRun::Start(DODOREE_GAME, "answer Cancel\nend 1000\n", "", elsewhere,
+                                  "DODOREE_DATA='" + elsewhere + "'");
+    EXPECT_EQ(none.exitCode, 1);
+    const std::vector<std::string> boxes = none.Events("msgbox ");
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_NE(boxes[0].find("msgbox 7 Cancel"), std::string::npos);
+    EXPECT_NE(boxes[1].find("msgbox 8 OK"), std::string::npos);
+}
+
 TEST(SpineScenario, BadOptionsAndScriptsAreRefusedWithAMessage) {
     GameRun badScene = GameRun::Start(DODOREE_TESTGAME, "end 10\n", "--enter ID_NOWHERE");
     EXPECT_EQ(badScene.exitCode, 2);

@@ -1,13 +1,13 @@
 #include "platform/sdl/sdl_sound_device.h"
 
-#include "platform/sdl/double_rate.h"
-
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
+
+#include "platform/sdl/double_rate.h"
 
 namespace platform {
 
