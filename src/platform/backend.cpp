@@ -1,5 +1,6 @@
 #include "platform/backend.h"
 
+#include "platform/display_preference.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/headless_sound_device.h"
 #include "platform/screen.h"
@@ -59,7 +60,8 @@ class RealRun : public Backend {
     bool Start(const PlatformOptions& options, std::string* error) {
         if (!parts_.Load(options, error)) return false;
         SdlOptions sdl;
-        sdl.windowed = options.windowed;
+        // --windowed wins for one run; else the last choice of F11 or Alt+Enter.
+        sdl.windowed = options.windowed || !ReadFullScreenPreference(true);
         backend_ = CreateSdlBackend(sdl, parts_.screen, parts_.script.get(), error);
         if (backend_ == nullptr) return false;
         sound_ = std::make_unique<SdlSoundDevice>();

@@ -2,17 +2,21 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 #include <vector>
 
+#include "platform/display_preference.h"
 #include "platform/message_box_face.h"
 #include "platform/message_queue.h"
 #include "platform/screen.h"
 #include "platform/script.h"
+#include "platform/settings_store.h"
 #include "platform/stop_signals.h"
 
 namespace platform {
@@ -119,6 +123,42 @@ TEST_F(SdlBackendTest, KeysReachTheViewWithRepeatAndRightControlFlags) {
     EXPECT_EQ(got[2].lParam, KEY_EXTENDED | KEY_WAS_DOWN);
     EXPECT_EQ(got[3].wParam, uintptr_t{'Q'});
     EXPECT_EQ(got[3].lParam, 0);
+}
+
+TEST_F(SdlBackendTest, F11AndAltEnterSwitchTheScreenReachNoSceneAndAreRemembered) {
+    const std::filesystem::path config =
+        std::filesystem::temp_directory_path() / ("dodoree-display-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(config / "Meridak");
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    SettingsStore before;
+    before.SetInt("UsersInfo", "Volume", 3);
+    before.SetString("UsersInfo\\UserInfo01", "Name", "민지");
+    const std::string file = (config / "Meridak/Dodoree.conf").string();
+    ASSERT_TRUE(before.Save(file));
+    const std::string text = before.Serialize();
+    Start();
+    auto key = [](Uint32 type, SDL_Keycode sym, Uint16 mod) {
+        SDL_Event e = Key(type, sym);
+        e.key.keysym.mod = mod;
+        return e;
+    };
+    Push(key(SDL_KEYDOWN, SDLK_F11, KMOD_NONE));
+    Push(key(SDL_KEYUP, SDLK_F11, KMOD_NONE));
+    EXPECT_TRUE(Taken().empty()) << "nothing of F11 reaches the game";
+    SettingsStore after = SettingsStore::Load(file);
+    EXPECT_EQ(after.GetInt("Display", "FullScreen", -1), 1);
+    const std::string written = after.Serialize();
+    EXPECT_EQ(written.substr(0, text.size()), text) << "every other key as it was";
+    EXPECT_TRUE(ReadFullScreenPreference(false));
+
+    Push(key(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT));
+    Push(key(SDL_KEYUP, SDLK_RETURN, KMOD_LALT));
+    EXPECT_TRUE(Taken().empty()) << "nor of Alt+Enter";
+    EXPECT_FALSE(ReadFullScreenPreference(true));
+    Push(key(SDL_KEYDOWN, SDLK_RETURN, KMOD_NONE));
+    EXPECT_EQ(Taken().size(), 1u) << "Enter alone is a key";
+    unsetenv("XDG_CONFIG_HOME");
+    std::filesystem::remove_all(config);
 }
 
 TEST_F(SdlBackendTest, LeftButtonAndDragsArriveAtViewPoints) {

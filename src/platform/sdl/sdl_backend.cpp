@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "platform/display_preference.h"
 #include "platform/message_queue.h"
 #include "platform/screen.h"
 #include "platform/script.h"
@@ -131,7 +132,23 @@ void SdlBackend::Translate(const SDL_Event& event) {
     }
 }
 
+// F11 and Alt+Enter switch between the whole screen and a window; no scene sees them (Enter is a
+// key of the stages).
+bool SdlBackend::TakeDisplayToggle(const SDL_Event& event) {
+    const SDL_Keycode sym = event.key.keysym.sym;
+    const bool toggle =
+        sym == SDLK_F11 || (sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT));
+    if (!toggle) return false;
+    if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+        const bool fullScreen = !display_->IsFullScreen();
+        if (display_->SetFullScreen(fullScreen)) WriteFullScreenPreference(fullScreen);
+        redraw_ = true;
+    }
+    return true;
+}
+
 void SdlBackend::PostKey(const SDL_Event& event) {
+    if (TakeDisplayToggle(event)) return;
     VirtualKey key = MapKey(event.key.keysym.sym);
     if (key.code == 0) return;
     bool down = event.type == SDL_KEYDOWN;

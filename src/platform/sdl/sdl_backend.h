@@ -44,6 +44,7 @@ class SdlBackend : public Clock, public EventPump, public Input, public Dialogs 
     double Now() const;  // fractional milliseconds since start
     void ShowChanges();
     void Translate(const SDL_Event& event);
+    bool TakeDisplayToggle(const SDL_Event& event);
     void PostKey(const SDL_Event& event);
     void PostMouse(const SDL_Event& event);
     void OnWindowEvent(const SDL_Event& event);

@@ -71,6 +71,18 @@ SdlDisplay::~SdlDisplay() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
+bool SdlDisplay::SetFullScreen(bool fullScreen) {
+    if (SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        return false;
+    if (!fullScreen) SDL_SetWindowResizable(window_, SDL_TRUE);
+    Resized();
+    return true;
+}
+
+bool SdlDisplay::IsFullScreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
 bool SdlDisplay::RecreateTextures() {
     if (sharp_) SDL_DestroyTexture(sharp_);
     if (frame_) SDL_DestroyTexture(frame_);

@@ -31,6 +31,9 @@ class SdlDisplay {
     void Upload(const uint32_t* frame, Rect area);
     // Draws the picture into the window and shows it.
     void Show();
+    // Between the whole screen and a window; false when the window system refuses.
+    bool SetFullScreen(bool fullScreen);
+    bool IsFullScreen() const;
     // The window's size changed: a new letterbox and enlargement.
     void Resized();
     // The renderer lost its textures: make them again (the caller uploads the whole frame).
