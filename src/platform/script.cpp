@@ -7,6 +7,7 @@
 
 #include "platform/message_queue.h"
 #include "platform/messages.h"
+#include "platform/pad.h"
 #include "platform/screen.h"
 
 namespace platform {
@@ -147,6 +148,26 @@ bool ParseScript(const std::string& text, Script* script, std::string* error) {
                 c.at += kTapMs;
                 add(c);
             }
+        } else if (what == "pad") {
+            std::string name;
+            words >> name;
+            const PadButton button = PadButtonNamed(name);
+            if (button == PadButton::kNone) return fail("unknown pad button '" + name + "'");
+            c.key = static_cast<int>(button);
+            c.kind = Kind::PadDown;
+            add(c);
+            c.kind = Kind::PadUp;
+            c.at += kTapMs;
+            add(c);
+        } else if (what == "stick") {
+            std::string xs, ys;
+            words >> xs >> ys;
+            long x = 0, y = 0;
+            if (!ParseNumber(xs, &x) || !ParseNumber(ys, &y)) return fail("stick needs X and Y");
+            c.x = static_cast<int>(x);
+            c.y = static_cast<int>(y);
+            c.kind = Kind::Stick;
+            add(c);
         } else if (what == "text" || what == "compose") {
             std::string rest;
             std::getline(words, rest);
@@ -251,8 +272,15 @@ void ScriptPlayer::Run(const ScriptCommand& c) {
             queue.Post(queue.InputWindow(), WM_LBUTTONUP, 0, MakePointParam(c.x, c.y));
             break;
         case Kind::Move:
+        case Kind::Stick:
+            // The stick moves the pointer, where the pad's A then clicks.
+            if (c.kind == Kind::Stick) padPointer_ = Point{c.x, c.y};
             queue.Post(queue.InputWindow(), WM_MOUSEMOVE, buttonDown_ ? 1 : 0,
                        MakePointParam(c.x, c.y));
+            break;
+        case Kind::PadDown:
+        case Kind::PadUp:
+            PostPadButton(static_cast<PadButton>(c.key), c.kind == Kind::PadDown, padPointer_);
             break;
         case Kind::Text:
             if (!textInput_) break;

@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-namespace platform {
+#include "platform/geometry.h"
+#include "platform/screen.h"
 
-class Screen;
+namespace platform {
 
 // One timed command of a run script.
 struct ScriptCommand {
@@ -24,11 +25,14 @@ struct ScriptCommand {
         Deactivate,
         Activate,
         Shot,
+        PadDown,
+        PadUp,
+        Stick,
         End
     };
     uint32_t at = 0;
     Kind kind = Kind::End;
-    int key = 0;            // virtual key
+    int key = 0;            // virtual key, or the PadButton of a pad command
     bool extended = false;  // the right-hand Control key
     int x = 0;
     int y = 0;
@@ -73,6 +77,7 @@ class ScriptPlayer {
     std::string shotsFolder_;
     std::set<int> keysDown_;
     bool buttonDown_ = false;
+    Point padPointer_{Screen::kWidth / 2, Screen::kHeight / 2};
     bool textInput_ = false;
     bool composing_ = false;
 };

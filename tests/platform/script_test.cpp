@@ -50,7 +50,8 @@ TEST(Script, WithoutEndTheRunClosesTenSecondsAfterTheLastCommand) {
 
 TEST(Script, BadLinesAreRefusedWithTheirLineNumber) {
     const char* bad[] = {"at x key Left", "at 10 key Enter", "at 10 shot ../up.png",
-                         "at 10 click 5", "answer Maybe",    "jump 10"};
+                         "at 10 click 5", "answer Maybe",    "jump 10",
+                         "at 10 pad X",   "at 10 stick 4"};
     for (const char* line : bad) {
         Script s;
         std::string error;
@@ -98,6 +99,45 @@ TEST(ScriptPlayer, EachControlKeyIsHeldOnItsOwnAndARepeatIsFlaggedPerKey) {
     using platform::KEY_WAS_DOWN;
     EXPECT_EQ(view.flags, std::vector<intptr_t>({0, KEY_EXTENDED, KEY_EXTENDED | KEY_WAS_DOWN}));
     EXPECT_TRUE(player.IsKeyDown(platform::VK_CONTROL)) << "the right one is still held";
+}
+
+TEST(ScriptPlayer, PadButtonsPlayAsKeysAndAClickWhereTheStickLeftThePointer) {
+    platform::Script s;
+    std::string error;
+    ASSERT_TRUE(
+        platform::ParseScript("at 0 pad DPadLeft\nat 40 pad RightShoulder\nat 80 pad B\n"
+                              "at 120 pad Start\nat 160 stick 301 376\nat 200 pad A\n",
+                              &s, &error))
+        << error;
+    platform::Screen screen;
+    platform::ScriptPlayer player(std::move(s), screen, ".");
+    struct Input : platform::Window {
+        intptr_t WindowProc(uint32_t msg, uintptr_t wParam, intptr_t lParam) override {
+            using namespace platform;
+            if (msg == WM_KEYDOWN || msg == WM_KEYUP) {
+                seen.push_back((msg == WM_KEYDOWN ? "down " : "up ") + std::to_string(wParam));
+            } else if (msg == WM_MOUSEMOVE || msg == WM_LBUTTONDOWN || msg == WM_LBUTTONUP) {
+                const char* what = msg == WM_MOUSEMOVE     ? "move "
+                                   : msg == WM_LBUTTONDOWN ? "press "
+                                                           : "release ";
+                seen.push_back(what + std::to_string(PointParamX(lParam)) + "," +
+                               std::to_string(PointParamY(lParam)));
+            }
+            return 0;
+        }
+        std::vector<std::string> seen;
+    } view;
+    platform::Queue().SetInputWindow(&view);
+    player.RunDue(300);
+    platform::Message m;
+    while (platform::Queue().Take(&m)) platform::Queue().Dispatch(m);
+    const std::string left = std::to_string(platform::VK_LEFT);
+    const std::string right = std::to_string(platform::VK_RIGHT);
+    const std::string escape = std::to_string(platform::VK_ESCAPE);
+    EXPECT_EQ(view.seen,
+              (std::vector<std::string>{"down " + left, "up " + left, "down " + right,
+                                        "up " + right, "down " + escape, "up " + escape,
+                                        "move 301,376", "press 301,376", "release 301,376"}));
 }
 
 }  // namespace

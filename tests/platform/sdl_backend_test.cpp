@@ -161,6 +161,46 @@ TEST_F(SdlBackendTest, F11AndAltEnterSwitchTheScreenReachNoSceneAndAreRemembered
     std::filesystem::remove_all(config);
 }
 
+TEST_F(SdlBackendTest, APadsButtonsAreKeysAndAClickAndItsStickMovesThePointer) {
+    Start();
+    auto button = [](Uint32 type, Uint8 which) {
+        SDL_Event e{};
+        e.type = type;
+        e.cbutton.button = which;
+        return e;
+    };
+    auto axis = [](Uint8 which, Sint16 value) {
+        SDL_Event e{};
+        e.type = SDL_CONTROLLERAXISMOTION;
+        e.caxis.axis = which;
+        e.caxis.value = value;
+        return e;
+    };
+    Push(button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT));
+    Push(button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER));
+    Push(button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_START));
+    std::vector<Message> keys = Taken();
+    ASSERT_EQ(keys.size(), 2u) << "Start does nothing";
+    EXPECT_EQ(keys[0].msg, WM_KEYDOWN);
+    EXPECT_EQ(keys[0].wParam, static_cast<uintptr_t>(VK_LEFT));
+    EXPECT_EQ(keys[1].msg, WM_KEYUP);
+    EXPECT_EQ(keys[1].wParam, static_cast<uintptr_t>(VK_RIGHT));
+
+    // Leaning right moves the pointer right from the middle; A clicks where it got to.
+    Push(axis(SDL_CONTROLLER_AXIS_LEFTX, 32767));
+    const double leaning = backend_->Milliseconds();
+    while (backend_->Milliseconds() < leaning + 200) Taken(20);
+    Push(axis(SDL_CONTROLLER_AXIS_LEFTX, 0));
+    Taken(40);
+    Push(button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A));
+    std::vector<Message> click = Taken();
+    ASSERT_EQ(click.size(), 1u);
+    EXPECT_EQ(click[0].msg, WM_LBUTTONDOWN);
+    EXPECT_GT(PointParamX(click[0].lParam), 320 + 40) << "about 400 px a second for 0.2 s";
+    EXPECT_EQ(PointParamY(click[0].lParam), 240);
+    EXPECT_TRUE(Taken(100).empty()) << "a centred stick moves nothing";
+}
+
 TEST_F(SdlBackendTest, LeftButtonAndDragsArriveAtViewPoints) {
     ASSERT_NO_FATAL_FAILURE(Start());
     Push(Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 5, 5));  // only the left button counts

@@ -1,5 +1,7 @@
 #include "platform/sdl/key_map.h"
 
+#include <SDL_gamecontroller.h>
+
 #include "platform/messages.h"
 
 namespace platform {
@@ -68,6 +70,27 @@ bool KeyMatches(SDL_Keycode key, int virtualKey) {
             return key == SDLK_RALT;
         default:
             return virtualKey != 0 && MapKey(key).code == virtualKey;
+    }
+}
+
+PadButton MapPadButton(uint8_t button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return PadButton::kDPadLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return PadButton::kDPadRight;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return PadButton::kLeftShoulder;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return PadButton::kRightShoulder;
+        case SDL_CONTROLLER_BUTTON_A:
+            return PadButton::kA;
+        case SDL_CONTROLLER_BUTTON_B:
+            return PadButton::kB;
+        case SDL_CONTROLLER_BUTTON_START:
+            return PadButton::kStart;
+        default:
+            return PadButton::kNone;
     }
 }
 

@@ -2,6 +2,10 @@
 
 #include <SDL_keycode.h>
 
+#include <cstdint>
+
+#include "platform/pad.h"
+
 namespace platform {
 
 // The game's virtual-key code for a key, and whether the old keyboard driver called it an
@@ -16,5 +20,8 @@ VirtualKey MapKey(SDL_Keycode key);
 // True when a held key (by its SDL keycode) counts as virtualKey: VK_CONTROL, VK_SHIFT and
 // VK_MENU take either side, the VK_L.../VK_R... codes one side only.
 bool KeyMatches(SDL_Keycode key, int virtualKey);
+
+// The game's name for a game controller button (SDL_GameControllerButton), kNone for the rest.
+PadButton MapPadButton(uint8_t button);
 
 }  // namespace platform

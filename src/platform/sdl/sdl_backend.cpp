@@ -9,6 +9,7 @@
 
 #include "platform/display_preference.h"
 #include "platform/message_queue.h"
+#include "platform/pad.h"
 #include "platform/screen.h"
 #include "platform/script.h"
 #include "platform/sdl/key_map.h"
@@ -24,6 +25,11 @@ constexpr int kLongestWaitMs = 100;
 // The last stretch before a deadline is slept in short steps: SDL waits in whole milliseconds.
 constexpr double kFineWaitMs = 2.0;
 constexpr long kFineStepNs = 200'000;
+// The left stick: how far it must lean to count, how fast it moves the pointer at full lean
+// (view pixels a second), and how often the pointer steps meanwhile.
+constexpr double kStickDeadZone = 0.25;
+constexpr double kStickSpeed = 400;
+constexpr double kStickStepMs = 16;
 
 void Post(Window* target, uint32_t msg, uintptr_t wParam, intptr_t lParam, std::string text = {}) {
     // Before the game has its windows there is nobody to tell.
@@ -83,8 +89,11 @@ void SdlBackend::WaitForEvents(double deadlineMs) {
         if (!queue.Empty()) return;
         if (deadline >= 0 && now >= deadline) return;
 
+        if (StickHeld()) MovePointerWithStick(now);
+        if (!queue.Empty()) return;
         double until = deadline >= 0 ? deadline : std::numeric_limits<double>::infinity();
         if (script_) until = std::min(until, script_->NextTime());
+        if (StickHeld()) until = std::min(until, stickMovedMs_ + kStickStepMs);
         double remaining = until - now;
         if (remaining > kFineWaitMs) {
             int ms = static_cast<int>(std::min(remaining - 1.0, double(kLongestWaitMs)));
@@ -107,6 +116,13 @@ void SdlBackend::Translate(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             PostMouse(event);
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+        case SDL_CONTROLLERAXISMOTION:
+            OnPadEvent(event);
             break;
         case SDL_TEXTINPUT:
             Post(Queue().InputWindow(), WM_TEXT_INPUT, 0, 0, event.text.text);
@@ -158,11 +174,62 @@ void SdlBackend::PostKey(const SDL_Event& event) {
     Post(Queue().InputWindow(), down ? WM_KEYDOWN : WM_KEYUP, key.code, flags);
 }
 
+void SdlBackend::OnPadEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_CONTROLLERDEVICEADDED:
+            SDL_GameControllerOpen(event.cdevice.which);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(event.cdevice.which))
+                SDL_GameControllerClose(pad);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            PostPadButton(MapPadButton(event.cbutton.button),
+                          event.type == SDL_CONTROLLERBUTTONDOWN, padPointer_);
+            break;
+        case SDL_CONTROLLERAXISMOTION: {
+            const double value = event.caxis.value / 32767.0;
+            const double held = std::abs(value) < kStickDeadZone ? 0 : std::clamp(value, -1.0, 1.0);
+            const bool wasHeld = StickHeld();
+            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) stickX_ = held;
+            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) stickY_ = held;
+            if (!wasHeld) stickMovedMs_ = Now();
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+bool SdlBackend::StickHeld() const {
+    return stickX_ != 0 || stickY_ != 0;
+}
+
+void SdlBackend::MovePointerWithStick(double now) {
+    if (now < stickMovedMs_ + kStickStepMs) return;
+    const double seconds = (now - stickMovedMs_) / 1000.0;
+    stickMovedMs_ = now;
+    const int x =
+        std::clamp(padPointer_.x + static_cast<int>(std::lround(stickX_ * kStickSpeed * seconds)),
+                   0, Screen::kWidth - 1);
+    const int y =
+        std::clamp(padPointer_.y + static_cast<int>(std::lround(stickY_ * kStickSpeed * seconds)),
+                   0, Screen::kHeight - 1);
+    if (x == padPointer_.x && y == padPointer_.y) return;
+    padPointer_ = Point{x, y};
+    const SDL_Rect at = display_->ToWindow(Rect{x, y, x + 1, y + 1});
+    SDL_WarpMouseInWindow(display_->Window(), at.x, at.y);
+    Post(Queue().InputWindow(), WM_MOUSEMOVE, 0, MakePointParam(x, y));
+}
+
 void SdlBackend::PostMouse(const SDL_Event& event) {
     Window* view = Queue().InputWindow();
     if (event.type == SDL_MOUSEMOTION) {
         bool leftDown = (event.motion.state & SDL_BUTTON_LMASK) != 0;
         ViewPoint p = display_->ToView(event.motion.x, event.motion.y);
+        // The pad's A clicks wherever the pointer is, however it got there.
+        if (p.inView) padPointer_ = Point{p.x, p.y};
         // Over the bars the pointer is off the view, unless a drag started on it.
         if (p.inView || leftDown) {
             Post(view, WM_MOUSEMOVE, leftDown ? 1 : 0, MakePointParam(p.x, p.y));
@@ -241,6 +308,8 @@ std::unique_ptr<SdlBackend> CreateSdlBackend(const SdlOptions& options, Screen& 
         *error = std::string("cannot start SDL: ") + SDL_GetError();
         return nullptr;
     }
+    // Game pads are welcome but not needed: without the subsystem the game plays on.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     InstallStopSignals();
     std::unique_ptr<SdlDisplay> display =
         SdlDisplay::Create(options.title, options.windowed, error);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/screen.h"
 
 union SDL_Event;
 
@@ -47,6 +48,10 @@ class SdlBackend : public Clock, public EventPump, public Input, public Dialogs 
     bool TakeDisplayToggle(const SDL_Event& event);
     void PostKey(const SDL_Event& event);
     void PostMouse(const SDL_Event& event);
+    void OnPadEvent(const SDL_Event& event);
+    // While the left stick is off centre the pointer glides with it; when it next moves.
+    bool StickHeld() const;
+    void MovePointerWithStick(double now);
     void OnWindowEvent(const SDL_Event& event);
     // One event while a message box is up: its answer (a MessageBoxFace choice), or -1.
     int AnswerOf(const SDL_Event& event, const MessageBoxFace& face, bool okCancel,
@@ -60,6 +65,10 @@ class SdlBackend : public Clock, public EventPump, public Input, public Dialogs 
     bool redraw_ = true;
     bool pointerShown_ = true;
     bool captured_ = false;
+    Point padPointer_{Screen::kWidth / 2, Screen::kHeight / 2};  // where the pad's A clicks
+    double stickX_ = 0;                                          // -1..1, 0 inside the dead zone
+    double stickY_ = 0;
+    double stickMovedMs_ = 0;
 };
 
 // Starts SDL's video and events, installs the stop signals and opens the window. Returns null

@@ -169,6 +169,39 @@ TEST(Stage1Scenario, EasyModeCatchesFromTheEasyChartsForHalfThePointsAndWithoutM
     EXPECT_TRUE(play.run.Has("scene ID_STAGE2 0"));
 }
 
+// Every key and click of a script played on a pad instead.
+std::string OnAPad(std::string script) {
+    auto replace = [&](const std::string& from, const std::string& to) {
+        for (size_t at = script.find(from); at != std::string::npos;
+             at = script.find(from, at + to.size()))
+            script.replace(at, from.size(), to);
+    };
+    replace("key Left", "pad DPadLeft");
+    replace("key Right", "pad DPadRight");
+    replace(At(kFirstClick, kClickAccountYes),
+            At(kFirstClick - 100, "stick 301 376") + At(kFirstClick, "pad A"));
+    return script;
+}
+
+TEST(Stage1Scenario, APadCatchesAsTheKeysDoAndItsStickAndAPressTheButtons) {
+    std::vector<Stage1Song> songs = ReadStage1Songs();
+    CatchingPlay keys =
+        PlayCatchingEverything(songs, At(kFirstClick, kClickAccountYes), kFirstStart);
+    ASSERT_EQ(keys.run.exitCode, 0);
+    const Result byKeys = OnlyResult(keys.run);
+    ASSERT_EQ(byKeys.percent, 100);
+    const std::string script = OnAPad(keys.script);
+    ASSERT_EQ(script.find("key "), std::string::npos);
+    GameRun pad = RunStage1(script + "end " + std::to_string(byKeys.at + 1000) + "\n");
+    ASSERT_EQ(pad.exitCode, 0);
+    const Result byPad = OnlyResult(pad);
+    EXPECT_EQ(byPad.at, byKeys.at);
+    EXPECT_EQ(byPad.percent, byKeys.percent);
+    EXPECT_EQ(byPad.points, byKeys.points);
+    EXPECT_EQ(pad.Events("sound play Data\\Scene1\\HitsL.wav").size(),
+              keys.run.Events("sound play Data\\Scene1\\HitsL.wav").size());
+}
+
 TEST(Stage1Scenario, RandomPressesEndInRetryAndTheStageStartsAgain) {
     std::string script = At(kFirstClick, kClickAccountYes);
     uint32_t seed = 12345;
