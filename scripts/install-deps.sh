@@ -10,6 +10,7 @@ packages=(
     libfluidsynth-dev timgm6mb-soundfont fluid-soundfont-gm fonts-nanum fonts-nanum-extra
     xfonts-base  # X core fonts with Hangul: SDL's message boxes on X11 draw with them
     libgtest-dev libgmock-dev libbenchmark-dev
+    desktop-file-utils appstream  # the tests validate the installed menu entry and metainfo
 )
 if [ "${1:-}" = "--with-display" ]; then
     # A window manager: without one, X keeps a full-screen desktop window at its first size.

@@ -3,6 +3,7 @@
 //   dodoree-datagen --out DIR/Data [--stamp FILE] [--only TEXT]... [--jobs N] [--strict]
 //   dodoree-datagen --list
 //   dodoree-datagen --fuzz-seeds DIR
+//   dodoree-datagen --icons DIR ID
 //
 // --only keeps the entries whose path contains TEXT (any case); --strict fails when an entry has
 // no generator. The stamp file is written after a run without failures. --fuzz-seeds writes the
@@ -21,6 +22,7 @@
 
 #include "manifest/manifest.h"
 #include "pipeline/fuzz_seeds.h"
+#include "pipeline/icons.h"
 #include "pipeline/registry.h"
 #include "pipeline/tree_writer.h"
 
@@ -36,6 +38,8 @@ struct Options {
     bool list = false;
     bool strict = false;
     std::string fuzzSeeds;
+    std::string icons;
+    std::string iconId;
 };
 
 std::string Upper(std::string s) {
@@ -68,11 +72,13 @@ bool Parse(int argc, char** argv, Options* o) {
             o->strict = true;
         } else if (a == "--fuzz-seeds") {
             if (!value(&o->fuzzSeeds)) return false;
+        } else if (a == "--icons") {
+            if (!value(&o->icons) || !value(&o->iconId)) return false;
         } else {
             return false;
         }
     }
-    return o->list || !o->out.empty() || !o->fuzzSeeds.empty();
+    return o->list || !o->out.empty() || !o->fuzzSeeds.empty() || !o->icons.empty();
 }
 
 bool Selected(const Options& o, const manifest::Entry& e) {
@@ -103,7 +109,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: dodoree-datagen --out DIR/Data [--stamp FILE] [--only TEXT]... "
                      "[--jobs N] [--strict]\n       dodoree-datagen --list\n"
-                     "       dodoree-datagen --fuzz-seeds DIR\n");
+                     "       dodoree-datagen --fuzz-seeds DIR\n"
+                     "       dodoree-datagen --icons DIR ID\n");
         return 2;
     }
     for (const std::string& problem : datagen::RegistrationProblems()) {
@@ -115,6 +122,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options.fuzzSeeds.empty()) return datagen::WriteFuzzSeeds(options.fuzzSeeds) ? 0 : 1;
+    if (!options.icons.empty()) return datagen::WriteIcons(options.icons, options.iconId) ? 0 : 1;
 
     auto start = std::chrono::steady_clock::now();
     std::vector<const manifest::Entry*> entries;

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "support/game_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int Shell(const std::string& command) {
+    const int status = std::system((command + " >/dev/null 2>&1").c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The build installed into a prefix of its own, as cmake --install lays it out.
+class InstalledGame : public testing::Test {
+  protected:
+    void SetUp() override {
+        prefix = fs::temp_directory_path() / ("dodoree-prefix-" + std::to_string(::getpid()));
+        fs::remove_all(prefix);
+        ASSERT_EQ(Shell(std::string("'") + DODOREE_CMAKE + "' --install '" + DODOREE_BUILD_DIR +
+                        "' --prefix '" + prefix.string() + "'"),
+                  0);
+    }
+    void TearDown() override { fs::remove_all(prefix); }
+    std::string Installed(const std::string& path) const { return (prefix / path).string(); }
+
+    fs::path prefix;
+};
+
+TEST_F(InstalledGame, ItsMenuEntryMetainfoIconsAndManualAreThereAndValid) {
+    const std::string id = DODOREE_APP_ID;
+    EXPECT_EQ(
+        Shell("desktop-file-validate '" + Installed("share/applications/" + id + ".desktop") + "'"),
+        0);
+    EXPECT_EQ(Shell("appstreamcli validate --no-net '" +
+                    Installed("share/metainfo/" + id + ".metainfo.xml") + "'"),
+              0);
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const std::string icon = "share/icons/hicolor/" + std::to_string(size) + "x" +
+                                 std::to_string(size) + "/apps/" + id + ".png";
+        const Picture picture = Picture::Load(Installed(icon));
+        EXPECT_EQ(picture.width, size) << icon;
+    }
+    EXPECT_TRUE(fs::exists(Installed("share/man/man6/dodoree.6")));
+    EXPECT_TRUE(fs::exists(Installed("bin/dodoree-data")));
+}
+
+TEST_F(InstalledGame, PlaysFromAnyFolderAsTheBuildTreeDoes) {
+    const std::string script =
+        "at 500 click 301 376\nat 3000 key Left\nat 3500 key Right\nat 6000 key Escape\nend 7000\n";
+    const std::string args = "--enter ID_STAGE1 --user 0";
+    GameRun built = GameRun::Start(DODOREE_GAME, script, args);
+    GameRun installed = GameRun::Start(Installed("games/dodoree"), script, args, "/");
+    ASSERT_EQ(installed.exitCode, 0);
+    EXPECT_TRUE(installed.Has("scene ID_STAGE1 0"));
+    EXPECT_EQ(installed.trace, built.trace);
+
+    GameRun empty = GameRun::Start(Installed("games/dodoree"), "answer Cancel\nend 1000\n", "", "/",
+                                   "DODOREE_DATA='" + ::testing::TempDir() + "'");
+    EXPECT_EQ(empty.exitCode, 1);
+    ASSERT_EQ(empty.Events("msgbox ").size(), 2u);
+    EXPECT_NE(empty.Events("msgbox ")[0].find("msgbox 7 "), std::string::npos);
+    EXPECT_NE(empty.Events("msgbox ")[1].find("msgbox 8 "), std::string::npos);
+}
+
+}  // namespace
