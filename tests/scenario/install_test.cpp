@@ -46,7 +46,8 @@ TEST_F(InstalledGame, ItsMenuEntryMetainfoIconsAndManualAreThereAndValid) {
         const Picture picture = Picture::Load(Installed(icon));
         EXPECT_EQ(picture.width, size) << icon;
     }
-    EXPECT_TRUE(fs::exists(Installed("share/man/man6/dodoree.6")));
+    EXPECT_TRUE(fs::exists(Installed("share/man/man6/dodoree.6.gz")));
+    EXPECT_TRUE(fs::exists(Installed("share/man/man1/dodoree-data.1.gz")));
     EXPECT_TRUE(fs::exists(Installed("bin/dodoree-data")));
 }
 
