@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 #include "platform/display_preference.h"
@@ -304,8 +305,9 @@ std::unique_ptr<SdlBackend> CreateSdlBackend(const SdlOptions& options, Screen& 
                                              ScriptPlayer* script, std::string* error) {
     // SIGTERM and SIGINT are ours: they close the game the way its exit does.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    // The window's class is the menu entry's, so a desktop matches the two.
-    SDL_SetHint("SDL_VIDEO_X11_WMCLASS", DODOREE_APP_ID);
+    // The window's class is the menu entry's, so a desktop matches the two (SDL reads it from the
+    // environment; one set by the user wins).
+    setenv("SDL_VIDEO_X11_WMCLASS", DODOREE_APP_ID, 0);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         *error = std::string("cannot start SDL: ") + SDL_GetError();
         return nullptr;

@@ -1,8 +1,10 @@
 #include "platform/sdl/sdl_display.h"
 
 #include <SDL.h>
+#include <png.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/screen.h"
 
@@ -38,6 +40,7 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Create(const std::string& title, bool wi
         *error = std::string("cannot create the window: ") + SDL_GetError();
         return nullptr;
     }
+    display->SetIcon();
     // No vsync: presenting must never hold up the frame clock.
     display->renderer_ = SDL_CreateRenderer(display->window_, -1,
                                             SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
@@ -69,6 +72,29 @@ SdlDisplay::~SdlDisplay() {
     if (frame_) SDL_DestroyTexture(frame_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
+}
+
+// The menu entry's icon, where an installed game (share/icons beside share/games) or the build
+// tree (icons/ beside Data) keeps it; the working directory is the data's folder. A window
+// without it still plays.
+void SdlDisplay::SetIcon() {
+    const std::string name = std::string("64x64/apps/") + DODOREE_APP_ID + ".png";
+    for (const std::string& path : {"../../icons/hicolor/" + name, "icons/" + name}) {
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        if (!png_image_begin_read_from_file(&image, path.c_str())) continue;
+        image.format = PNG_FORMAT_RGBA;
+        std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+        const bool read = png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) != 0;
+        if (!read) continue;
+        SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+            pixels.data(), static_cast<int>(image.width), static_cast<int>(image.height), 32,
+            static_cast<int>(image.width * 4), SDL_PIXELFORMAT_RGBA32);
+        if (icon == nullptr) continue;
+        SDL_SetWindowIcon(window_, icon);
+        SDL_FreeSurface(icon);
+        return;
+    }
 }
 
 bool SdlDisplay::SetFullScreen(bool fullScreen) {

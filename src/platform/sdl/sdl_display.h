@@ -47,6 +47,7 @@ class SdlDisplay {
   private:
     SdlDisplay() = default;
     bool MakeFrameTexture();
+    void SetIcon();
     void MakeSharpTexture();
 
     SDL_Window* window_ = nullptr;
