@@ -11,7 +11,7 @@ packages=(
     xfonts-base  # X core fonts with Hangul: SDL's message boxes on X11 draw with them
     libgtest-dev libgmock-dev libbenchmark-dev
     desktop-file-utils appstream  # the tests validate the installed menu entry and metainfo
-    lintian  # CI checks the Debian package
+    file lintian  # CI makes the Debian package (cpack needs file) and checks it
 )
 if [ "${1:-}" = "--with-display" ]; then
     # A window manager: without one, X keeps a full-screen desktop window at its first size.
