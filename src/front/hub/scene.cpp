@@ -57,9 +57,6 @@ constexpr const char* kBackground = "data\\SceneSel\\Bkgnd.bmp";
 constexpr const char* kMusic = "data\\SceneSel\\Bgm.wav";
 
 using S = CSceneSelectScene;
-constexpr S::Sprite kMainButtons[] = {S::kStage1, S::kStage2,     S::kStage3, S::kStage4,
-                                      S::kStage5, S::kUserSelect, S::kReplay, S::kSettings,
-                                      S::kHelp,   S::kExit};
 constexpr S::Sprite kSettingsSprites[] = {S::kSettingsPanel, S::kMovieOn,       S::kMovieOff,
                                           S::kEasyPlay,      S::kNormalPlay,    S::kReplayOn,
                                           S::kReplayOff,     S::kVolumeUp,      S::kVolumeDown,
