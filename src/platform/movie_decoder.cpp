@@ -4,6 +4,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/dict.h>
+#include <libavutil/mem.h>
 }
 
 #include <cstring>
@@ -15,6 +16,7 @@ namespace {
 constexpr double kFallbackFrameMs = 1000.0 / 15;
 constexpr int kMaxWidth = Screen::kWidth;
 constexpr int kMaxHeight = Screen::kHeight;
+constexpr size_t kLargestAllocation = 16 << 20;
 
 double Milliseconds(int64_t ticks, AVRational base) {
     return static_cast<double>(ticks) * av_q2d(base) * 1000.0;
@@ -52,8 +54,10 @@ MovieDecoder::MovieDecoder(std::unique_ptr<State> state) : state_(std::move(stat
 MovieDecoder::~MovieDecoder() = default;
 
 std::unique_ptr<MovieDecoder> MovieDecoder::Open(const std::string& path, std::string* error) {
-    // A damaged movie is the game's business to report, not the library's to print.
+    // A damaged movie is the game's business to report, not the library's to print; and no size
+    // a file claims may make the library take more memory at once than a 640 x 480 movie needs.
     av_log_set_level(AV_LOG_QUIET);
+    av_max_alloc(kLargestAllocation);
     auto fail = [error](const char* why) {
         if (error != nullptr) *error = why;
         return nullptr;
