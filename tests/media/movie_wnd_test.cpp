@@ -11,6 +11,7 @@
 #include "platform/messages.h"
 #include "platform/movie_decoder.h"
 #include "support/files.h"
+#include "support/movie_pictures.h"
 #include "support/test_app.h"
 #include "support/tiny_movie.h"
 
@@ -224,10 +225,9 @@ TEST_F(MovieWndTest, ColoursShowAsTheNearestOfTheScenePalette) {
         for (int k = 0; k < 3; ++k) {
             RunUntil(static_cast<uint32_t>(std::ceil(k * tiny_movie::kFrameMs)));
             const uint32_t decoded = colours[k];
-            const int nearest = palette.GetNearestIndex(static_cast<uint8_t>(decoded >> 16),
-                                                        static_cast<uint8_t>(decoded >> 8),
-                                                        static_cast<uint8_t>(decoded));
-            const uint32_t expected = c.dimmed ? tiny_movie::Colour(nearest) : decoded;
+            // The scene palette's entries are tiny_movie::Colour's, so a permuted palette shows
+            // exactly and a dimmed one as its nearest entries.
+            const uint32_t expected = c.dimmed ? NearestColour(palette, decoded) : decoded;
             EXPECT_EQ(Shown(103, 52), expected) << c.name << " picture " << k;
         }
     }
@@ -257,16 +257,6 @@ TEST_F(MovieWndTest, APlayAskedForWhileInactiveStartsOnActivation) {
     EXPECT_EQ(parent.done, 1);
     ASSERT_FALSE(MovieEvents().empty());
     EXPECT_EQ(MovieEvents().front().rfind("900 movie start ", 0), 0u) << MovieEvents().front();
-}
-
-// How many pictures the decoder gets out of a file before it gives up.
-int DecodablePictures(const std::string& path) {
-    auto decoder = platform::MovieDecoder::Open(path, nullptr);
-    if (decoder == nullptr) return -1;
-    platform::MovieFrame frame;
-    int count = 0;
-    while (decoder->Next(&frame) == platform::MovieDecoder::Step::kFrame) ++count;
-    return count;
 }
 
 TEST_F(MovieWndTest, AMovieCutShortEndsAsCompleteWhenItsLastGoodPictureEnds) {

@@ -70,6 +70,28 @@ Picture Picture::Load(const std::string& path) {
     return picture;
 }
 
+std::string At(uint32_t ms, const std::string& command) {
+    return "at " + std::to_string(ms) + " " + command + "\n";
+}
+
+std::string SettingsEnvironment(const std::string& name, const std::string& content) {
+    namespace fs = std::filesystem;
+    const fs::path config = fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
+    fs::create_directories(config / "Meridak");
+    std::ofstream(config / "Meridak/Dodoree.conf") << content;
+    return "XDG_CONFIG_HOME='" + config.string() + "'";
+}
+
+std::string LinkedDataTreeWith(const std::string& name, const std::string& file,
+                               const std::string* content) {
+    namespace fs = std::filesystem;
+    const std::string folder = LinkedDataTree(name);
+    const fs::path path = fs::path(folder) / "Data" / file;
+    fs::remove(path);
+    if (content != nullptr) std::ofstream(path, std::ios::binary) << *content;
+    return folder;
+}
+
 std::string LinkedDataTree(const std::string& name) {
     namespace fs = std::filesystem;
     const fs::path root = fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()));

@@ -30,6 +30,17 @@ struct GameRun {
 // A fresh working folder (in the temporary folder, named after name and the process) whose Data
 // links every file of the built tree, so that a test may remove or replace one of them.
 std::string LinkedDataTree(const std::string& name);
+// The same with one file (relative to Data, "Score/S4_Razzo.bsq") removed, or holding content
+// instead when content is given.
+std::string LinkedDataTreeWith(const std::string& name, const std::string& file,
+                               const std::string* content);
+
+// One script line: "at MS COMMAND".
+std::string At(uint32_t ms, const std::string& command);
+
+// A settings file of its own holding content, for GameRun's environment:
+// "XDG_CONFIG_HOME='...'" (the folder is named after name and the process).
+std::string SettingsEnvironment(const std::string& name, const std::string& content);
 
 // An RGB picture read from a PNG file; empty when it cannot be read.
 struct Picture {

@@ -2,14 +2,13 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "image/dib.h"
 #include "image/scene_palette.h"
-#include "platform/movie_decoder.h"
 #include "support/files.h"
 #include "support/game_run.h"
+#include "support/movie_pictures.h"
 
 namespace {
 
@@ -138,27 +137,6 @@ uint32_t TableColour(const CDIB& image, int x, int y) {
     return (uint32_t{c.red} << 16) | (uint32_t{c.green} << 8) | c.blue;
 }
 
-// Picture `index` of a movie, decoded, with the colour each pixel shows as in palette.
-std::vector<uint32_t> DecodedPicture(const std::string& file, int index,
-                                     const CScenePalette& palette, int* width) {
-    auto decoder = platform::MovieDecoder::Open(file, nullptr);
-    if (decoder == nullptr) return {};
-    platform::MovieFrame frame;
-    for (int k = 0; k <= index; ++k) {
-        if (decoder->Next(&frame) != platform::MovieDecoder::Step::kFrame) return {};
-    }
-    platform::Rgb scene[256];
-    palette.GetEntries(scene);
-    std::vector<uint32_t> pixels;
-    for (uint8_t i : frame.indices) {
-        const platform::Rgb& c = frame.palette[i];
-        const platform::Rgb& s = scene[palette.GetNearestIndex(c.r, c.g, c.b)];
-        pixels.push_back((uint32_t{s.r} << 16) | (uint32_t{s.g} << 8) | s.b);
-    }
-    *width = frame.width;
-    return pixels;
-}
-
 TEST(InterludeScenario, TheOpeningShowsEachDecodedPictureInItsFrameOverTheBackground) {
     GameRun run =
         GameRun::Start(DODOREE_GAME, "at 233 shot fading.png\nat 6033 shot middle.png\nend 6100\n");
@@ -173,7 +151,7 @@ TEST(InterludeScenario, TheOpeningShowsEachDecodedPictureInItsFrameOverTheBackgr
         const Picture screen = Picture::Load(run.folder + "/shots/" + shot);
         ASSERT_EQ(screen.width, 640) << shot;
         int width = 0;
-        const std::vector<uint32_t> decoded = DecodedPicture(file, index, palette, &width);
+        const std::vector<uint32_t> decoded = PictureInPalette(file, index, palette, &width);
         ASSERT_EQ(width, 512);
         ASSERT_EQ(decoded.size(), 512u * 384u);
         int wrong = 0;
@@ -220,8 +198,6 @@ TEST(InterludeScenario, EachWalkShowsItsPicturesDoubledThenEntersTheNextCourse) 
             background.LoadFile((folder.substr(0, folder.rfind('/')) + "/Bkgnd.bmp").c_str()));
         CScenePalette palette;
         ASSERT_TRUE(palette.CreateFromImage(&background));
-        platform::Rgb scene[256];
-        palette.GetEntries(scene);
         for (int k : {0, 15, 30}) {
             char name[16];
             std::snprintf(name, sizeof name, "%03d.bmp", k);
@@ -233,11 +209,8 @@ TEST(InterludeScenario, EachWalkShowsItsPicturesDoubledThenEntersTheNextCourse) 
             int wrong = 0;
             for (int y = 0; y < 480; ++y) {
                 for (int x = 0; x < 640; ++x) {
-                    const uint32_t c = TableColour(frame, x / 2, y / 2);
-                    const platform::Rgb& s = scene[palette.GetNearestIndex(
-                        static_cast<uint8_t>(c >> 16), static_cast<uint8_t>(c >> 8),
-                        static_cast<uint8_t>(c))];
-                    const uint32_t expected = (uint32_t{s.r} << 16) | (uint32_t{s.g} << 8) | s.b;
+                    const uint32_t expected =
+                        NearestColour(palette, TableColour(frame, x / 2, y / 2));
                     if (screen.At(x, y) != expected) ++wrong;
                 }
             }
@@ -249,15 +222,6 @@ TEST(InterludeScenario, EachWalkShowsItsPicturesDoubledThenEntersTheNextCourse) 
         EXPECT_TRUE(escaped.Has("command ID_SCENE_SELECT 0"));
         EXPECT_FALSE(escaped.Has("command ID_STAGE3"));
     }
-}
-
-// A copy of the tree whose file `name` (relative to Data) holds content instead.
-std::string TreeWith(const std::string& test, const std::string& name, const std::string* content) {
-    const std::string folder = LinkedDataTree(test);
-    const fs::path file = fs::path(folder) / "Data" / name;
-    fs::remove(file);
-    if (content != nullptr) std::ofstream(file, std::ios::binary) << *content;
-    return folder;
 }
 
 TEST(InterludeScenario, AMovieMissingOrUnplayableStopsTheStartWithItsMessage) {
@@ -273,7 +237,7 @@ TEST(InterludeScenario, AMovieMissingOrUnplayableStopsTheStartWithItsMessage) {
                           Case{"empty", &empty}, Case{"a picture", &picture}}) {
         SCOPED_TRACE(c.what);
         const std::string folder =
-            TreeWith("dodoree-movie-broken", "SceneLiaison/VFW_S2_8.avi", c.content);
+            LinkedDataTreeWith("dodoree-movie-broken", "SceneLiaison/VFW_S2_8.avi", c.content);
         // Cancel answers the disc question, which only a missing file asks.
         const std::string script =
             c.content == nullptr ? "answer Cancel\nend 3000\n" : "end 3000\n";
@@ -294,19 +258,11 @@ TEST(InterludeScenario, AMovieMissingOrUnplayableStopsTheStartWithItsMessage) {
     }
 }
 
-int DecodablePictures(const std::string& file) {
-    auto decoder = platform::MovieDecoder::Open(file, nullptr);
-    platform::MovieFrame frame;
-    int count = 0;
-    while (decoder != nullptr && decoder->Next(&frame) == platform::MovieDecoder::Step::kFrame)
-        ++count;
-    return count;
-}
-
 TEST(InterludeScenario, AMovieCutShortPlaysWhatDecodesAndGoesOn) {
     const std::string movie = ReadWholeFile(DODOREE_BUILD_DIR "/Data/SceneLiaison/VFW_S2_8.avi");
     const std::string half = movie.substr(0, movie.size() / 2);
-    const std::string folder = TreeWith("dodoree-movie-half", "SceneLiaison/VFW_S2_8.avi", &half);
+    const std::string folder =
+        LinkedDataTreeWith("dodoree-movie-half", "SceneLiaison/VFW_S2_8.avi", &half);
     const int good = DecodablePictures(folder + "/Data/SceneLiaison/VFW_S2_8.avi");
     ASSERT_GT(good, 10);
     ASSERT_LT(good, 180);
@@ -325,7 +281,7 @@ TEST(InterludeScenario, AMovieCutShortPlaysWhatDecodesAndGoesOn) {
     const std::string ending = ReadWholeFile(DODOREE_BUILD_DIR "/Data/SceneLiaison/VFW_S5_8.avi");
     const std::string endingHalf = ending.substr(0, ending.size() / 2);
     const std::string endingFolder =
-        TreeWith("dodoree-ending-half", "SceneLiaison/VFW_S5_8.avi", &endingHalf);
+        LinkedDataTreeWith("dodoree-ending-half", "SceneLiaison/VFW_S5_8.avi", &endingHalf);
     const int endingGood = DecodablePictures(endingFolder + "/Data/SceneLiaison/VFW_S5_8.avi");
     ASSERT_GT(endingGood, 10);
     GameRun loop = GameRun::Start(DODOREE_GAME, "end 45000\n", "--enter ID_MOVIE5", endingFolder);
@@ -340,7 +296,7 @@ TEST(InterludeScenario, AMovieCutShortPlaysWhatDecodesAndGoesOn) {
 
 TEST(InterludeScenario, AWalkMissingAPictureStopsTheStart) {
     const std::string folder =
-        TreeWith("dodoree-walk-17", "Scene3/Anime/1to2/1to2_017.bmp", nullptr);
+        LinkedDataTreeWith("dodoree-walk-17", "Scene3/Anime/1to2/1to2_017.bmp", nullptr);
     GameRun run =
         GameRun::Start(DODOREE_GAME, "answer Cancel\nend 3000\n", "--enter ID_ANIMATION:0", folder);
     EXPECT_EQ(run.exitCode, 1);

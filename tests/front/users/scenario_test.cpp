@@ -12,10 +12,6 @@
 
 namespace {
 
-std::string At(int ms, const std::string& what) {
-    return "at " + std::to_string(ms) + " " + what + "\n";
-}
-
 // A fresh profile, no --enter: the title, a name typed with the input method, stage 1 through
 // its movie's place, back to the hub and out through the save and end questions.
 TEST(UserEntryScenario, TheFirstChildIsNamedPlaysStageOneAndIsSavedOnLeaving) {

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -19,15 +17,6 @@ namespace fs = std::filesystem;
 
 constexpr uint32_t kBlinkMs = 10 * 500;
 const std::string kStage3Music = "sound play Data\\Scene3\\C1_Bgm.wav";
-
-// A settings file of its own for a run, as "XDG_CONFIG_HOME='...'".
-std::string Settings(const std::string& name, const std::string& content) {
-    const fs::path config =
-        fs::temp_directory_path() / ("dodoree-course-" + name + "-" + std::to_string(::getpid()));
-    fs::create_directories(config / "Meridak");
-    std::ofstream(config / "Meridak/Dodoree.conf") << content;
-    return "XDG_CONFIG_HOME='" + config.string() + "'";
-}
 
 std::string Result(uint32_t at, int stage, int course, int percent, int points, int passed) {
     return std::to_string(at) + " result " + std::to_string(stage) + " " + std::to_string(course) +
@@ -192,7 +181,9 @@ TEST(CourseScenario, StageThreePlayedWholeCarriesItsPointsRecordsThemAndGivesIts
 
 TEST(CourseScenario, InEasyModeStageThreePlaysItsEasyCoursesForHalfThePointsAndNoWallpaper) {
     const Drive drive = PlayStageThree(
-        kEasyStage3, Settings("easy", "[UsersInfo]\nPlayEasy=1\nReplay=0\nMovie=0\n"), false);
+        kEasyStage3,
+        SettingsEnvironment("dodoree-course-easy", "[UsersInfo]\nPlayEasy=1\nReplay=0\nMovie=0\n"),
+        false);
     const GameRun& run = drive.run;
     ASSERT_EQ(run.exitCode, 0);
     const std::vector<std::string> results = run.Events("result 3 ");
@@ -247,8 +238,9 @@ TEST(CourseScenario, StagesFourAndFivePlayedWholeFromTheScoreAccountReachTheEndi
     }
     steps.push_back(
         On("record 5", 1, [](uint32_t at) { return At(at + 1000, kClickWallpaperYes); }));
-    const Drive drive = DriveGame("--enter ID_SCORE_ACCOUNT4 --user 0",
-                                  Settings("rivals", "[UsersInfo]\nReplay=0\n"), "", steps, 5000);
+    const Drive drive = DriveGame(
+        "--enter ID_SCORE_ACCOUNT4 --user 0",
+        SettingsEnvironment("dodoree-course-rivals", "[UsersInfo]\nReplay=0\n"), "", steps, 5000);
     const GameRun& run = drive.run;
     ASSERT_EQ(run.exitCode, 0);
     int carried = 0;
@@ -372,10 +364,9 @@ TEST(CourseScenario, AChartOrSoundTheCourseCannotUseStopsTheStartWithItsMessage)
                           Case{"Score/S4_Razzo_vs_Lumo.bsq", nullptr},
                           Case{"Scene4/Razzo_vs_Lumo_R.wav", nullptr}}) {
         SCOPED_TRACE(std::string(c.file) + " " + (c.content != nullptr ? c.content : "missing"));
-        const std::string folder = LinkedDataTree("dodoree-course-broken");
-        const fs::path file = fs::path(folder) / "Data" / c.file;
-        fs::remove(file);
-        if (c.content != nullptr) std::ofstream(file) << c.content;
+        const std::string text = c.content != nullptr ? c.content : "";
+        const std::string folder = LinkedDataTreeWith("dodoree-course-broken", c.file,
+                                                      c.content != nullptr ? &text : nullptr);
         GameRun run = GameRun::Start(
             DODOREE_GAME, std::string(c.content == nullptr ? "answer Cancel\n" : "") + "end 3000\n",
             "--enter ID_STAGE4:3 --user 0", folder);

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -27,19 +25,6 @@ constexpr uint32_t kBegin = kFirstClick + 20;  // the release starts song 0
 constexpr uint32_t kBlinkMs = 10 * 500;
 
 const std::vector<char> kFirstLetters = {'A', 'D', 'B', 'H', 'F', 'C'};
-
-std::string At(uint32_t ms, const std::string& command) {
-    return "at " + std::to_string(ms) + " " + command + "\n";
-}
-
-// A settings file of its own for a run, as "XDG_CONFIG_HOME='...'".
-std::string Settings(const std::string& name, const std::string& content) {
-    const fs::path config =
-        fs::temp_directory_path() / ("dodoree-stage2-" + name + "-" + std::to_string(::getpid()));
-    fs::create_directories(config / "Meridak");
-    std::ofstream(config / "Meridak/Dodoree.conf") << content;
-    return "XDG_CONFIG_HOME='" + config.string() + "'";
-}
 
 GameRun RunStage2(const std::string& script, const std::string& environment = "") {
     return GameRun::Start(DODOREE_GAME, script, "--enter ID_STAGE2 --user 0", "", environment);
@@ -117,7 +102,8 @@ TEST(Stage2Scenario, EverySongRightAtOnceGives6000TheReplayAndTheWallpaper) {
 
 TEST(Stage2Scenario, WithMoviesOffAndInEasyModeTheSameLeadsStraightToStage3) {
     PlaysPerfectlyRepliesAndTakesTheWallpaper(
-        Settings("easy", "[UsersInfo]\nMovie=0\nPlayEasy=1\n"), "ID_STAGE3 0");
+        SettingsEnvironment("dodoree-stage2-easy", "[UsersInfo]\nMovie=0\nPlayEasy=1\n"),
+        "ID_STAGE3 0");
 }
 
 TEST(Stage2Scenario, LateAndWrongLettersCountFromTheFirstRightPressAndOfferNothing) {
@@ -234,10 +220,9 @@ TEST(Stage2Scenario, APhraseThatCannotBePlayedOrAMissingSoundStopsTheStart) {
                           Case{"Score/Scene2_K.Bsq", "Elapse=0\n0001,0000\n0000,0000\n"},
                           Case{"Scene2/SoundSource/W/8.Wav", nullptr}}) {
         SCOPED_TRACE(std::string(c.file) + " " + (c.content != nullptr ? c.content : "missing"));
-        const std::string folder = LinkedDataTree("dodoree-stage2-broken");
-        const fs::path file = fs::path(folder) / "Data" / c.file;
-        fs::remove(file);
-        if (c.content != nullptr) std::ofstream(file) << c.content;
+        const std::string text = c.content != nullptr ? c.content : "";
+        const std::string folder = LinkedDataTreeWith("dodoree-stage2-broken", c.file,
+                                                      c.content != nullptr ? &text : nullptr);
         GameRun run = GameRun::Start(
             DODOREE_GAME, std::string(c.content == nullptr ? "answer Cancel\n" : "") + "end 3000\n",
             "--enter ID_STAGE2 --user 0", folder);

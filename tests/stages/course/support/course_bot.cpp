@@ -52,10 +52,6 @@ int StreakPoints(int n) {
     return points;
 }
 
-std::string At(uint32_t ms, const std::string& command) {
-    return "at " + std::to_string(ms) + " " + command + "\n";
-}
-
 namespace {
 
 constexpr uint32_t kNever = UINT32_MAX;

@@ -34,8 +34,6 @@ std::string KeepEveryBar(const CourseChart& chart, uint32_t t0, int perBar = 4);
 // The points of hitting n targets in a row: 10, 20, ... 100, then 100 each.
 int StreakPoints(int n);
 
-std::string At(uint32_t ms, const std::string& command);
-
 // Plays the game step by step: each step waits for the n-th trace event starting with its
 // prefix (found by a run of everything before it) and adds its commands timed from that event.
 struct Step {

@@ -67,10 +67,6 @@ uint32_t TickTime(uint32_t start, double tickMs, double tick) {
     return static_cast<uint32_t>(std::ceil(start + tick * tickMs - 0.5));
 }
 
-std::string At(uint32_t ms, const std::string& command) {
-    return "at " + std::to_string(ms) + " " + command + "\n";
-}
-
 std::string CatchingPresses(const Stage1Song& song, uint32_t start) {
     std::string script;
     for (const Stage1Target& target : song.targets) {

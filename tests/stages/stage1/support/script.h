@@ -43,8 +43,6 @@ inline constexpr const char* kClickReplayYes = "click 262 272";
 inline constexpr const char* kClickReplayNo = "click 350 272";
 inline constexpr const char* kClickWallpaperYes = "click 283 302";
 
-std::string At(uint32_t ms, const std::string& command);
-
 // Stage 1 played catching every fish: the presses of each song are timed from its start, which
 // is read from the run before (its music starts on tick 27).
 struct CatchingPlay {
