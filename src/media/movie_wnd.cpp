@@ -67,24 +67,20 @@ int CMovieWnd::Create(const CMovieClip& clip, platform::Window* parent, unsigned
 
 int CMovieWnd::Open() {
     m_alias = "movie" + std::to_string(nextAliasNumber++);
+    return OpenAtFirstPicture() ? 1 : 0;
+}
+
+// The file opened afresh and its first picture decoded as the current one.
+bool CMovieWnd::OpenAtFirstPicture() {
     m_decoder = platform::MovieDecoder::Open(m_clip.m_path, nullptr);
-    if (m_decoder == nullptr) {
-        m_alias.clear();
-        return 0;
-    }
-    if (m_decoder->Next(&m_current) != platform::MovieDecoder::Step::kFrame) return 0;
-    m_atFirstPicture = true;
-    return 1;
+    m_atFirstPicture =
+        m_decoder != nullptr && m_decoder->Next(&m_current) == platform::MovieDecoder::Step::kFrame;
+    return m_atFirstPicture;
 }
 
 // The decoder back at the first picture, which is then the current one.
 bool CMovieWnd::Rewind() {
-    if (m_atFirstPicture) return true;
-    m_decoder = platform::MovieDecoder::Open(m_clip.m_path, nullptr);
-    if (m_decoder == nullptr || m_decoder->Next(&m_current) != platform::MovieDecoder::Step::kFrame)
-        return false;
-    m_atFirstPicture = true;
-    return true;
+    return m_atFirstPicture || OpenAtFirstPicture();
 }
 
 // Decodes the picture after the current one; when there is none, the end is set: the stream's
@@ -259,9 +255,12 @@ void CMovieWnd::Show(const platform::MovieFrame& frame) {
     // Nearest-neighbour scaling when the picture and the rectangle differ in size.
     const int width = m_layer->rect.Width();
     const int height = m_layer->rect.Height();
-    m_sourceColumns.resize(width);
-    for (int x = 0; x < width; ++x)
-        m_sourceColumns[x] = static_cast<int>(static_cast<int64_t>(x) * frame.width / width);
+    if (m_columnsFrameWidth != frame.width) {
+        m_sourceColumns.resize(width);
+        for (int x = 0; x < width; ++x)
+            m_sourceColumns[x] = static_cast<int>(static_cast<int64_t>(x) * frame.width / width);
+        m_columnsFrameWidth = frame.width;
+    }
     for (int y = 0; y < height; ++y) {
         const int sy = static_cast<int>(static_cast<int64_t>(y) * frame.height / height);
         const uint8_t* source = &frame.indices[static_cast<size_t>(sy) * frame.width];

@@ -64,6 +64,7 @@ class CMovieWnd : public platform::Window {
     enum class State { kStopped, kPlaying, kPaused };
 
     int Open();
+    bool OpenAtFirstPicture();
     bool Rewind();
     void ReadAhead();
     void OnFrameDue();
@@ -99,4 +100,5 @@ class CMovieWnd : public platform::Window {
     std::array<uint32_t, 256> m_colors{};
     bool m_colorsValid = false;
     std::vector<int> m_sourceColumns;  // the picture's column shown in each column of the layer
+    int m_columnsFrameWidth = 0;       // the picture width m_sourceColumns was made for
 };

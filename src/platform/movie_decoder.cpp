@@ -56,8 +56,12 @@ MovieDecoder::~MovieDecoder() = default;
 std::unique_ptr<MovieDecoder> MovieDecoder::Open(const std::string& path, std::string* error) {
     // A damaged movie is the game's business to report, not the library's to print; and no size
     // a file claims may make the library take more memory at once than a 640 x 480 movie needs.
-    av_log_set_level(AV_LOG_QUIET);
-    av_max_alloc(kLargestAllocation);
+    static const bool configured = [] {
+        av_log_set_level(AV_LOG_QUIET);
+        av_max_alloc(kLargestAllocation);
+        return true;
+    }();
+    (void)configured;
     auto fail = [error](const char* why) {
         if (error != nullptr) *error = why;
         return nullptr;
