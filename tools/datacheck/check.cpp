@@ -1,5 +1,6 @@
 // dodoree-data check DIR: reads every file the game needs with the game's own readers and says
-// what is missing or wrong, one line per problem, then a summary. Exit 0 only for a whole,
+// what is missing or wrong: the loudness of every sound, then one line per problem, then a
+// summary. Exit 0 only for a whole,
 // sound tree.
 
 #include <array>
@@ -147,6 +148,8 @@ std::string TreeRoot(const std::string& dir) {
 std::vector<std::string> CheckMusic(const std::string& root);
 std::vector<std::string> CheckCharts(const std::string& root);
 std::vector<std::string> CheckMovies(const std::string& root);
+// The sounds against the loudness plan (check_loudness.cpp), with each one's figures.
+std::vector<std::string> CheckLoudness(const std::string& root, std::vector<std::string>& report);
 
 int RunCheck(const std::vector<std::string>& args) {
     if (args.size() != 1) {
@@ -169,6 +172,9 @@ int RunCheck(const std::vector<std::string>& args) {
     for (const auto& check : {CheckMusic, CheckCharts, CheckMovies}) {
         for (const std::string& p : check(root)) checker.problems.push_back(p);
     }
+    std::vector<std::string> loudness;
+    for (const std::string& p : CheckLoudness(root, loudness)) checker.problems.push_back(p);
+    for (const std::string& line : loudness) std::printf("%s\n", line.c_str());
     for (const std::string& p : checker.problems) std::printf("%s\n", p.c_str());
     std::printf("check: %zu files, %zu problems\n", manifest::Entries().size(),
                 checker.problems.size());

@@ -3,17 +3,13 @@
 // every course's music lasting until its chart has left the song meter.
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "manifest/manifest.h"
-#include "media/wav_file.h"
 #include "music/stage2_songs.h"
-#include "platform/system.h"
-#include "play/score.h"
+#include "tree_files.h"
 
 namespace {
 
@@ -25,22 +21,6 @@ constexpr unsigned kSampleRate = 22050;
 constexpr double kPassSlackMs = 6;
 constexpr double kMusicShortfallMs = 0.1;
 
-std::optional<WavSound> ReadSound(const std::string& root, const std::string& path) {
-    const std::string file = platform::ResolveDataPath(root, path);
-    if (file.empty()) return std::nullopt;
-    return ReadWavFile(file);
-}
-
-std::optional<CScore> ReadChart(const std::string& root, const std::string& path) {
-    const std::string file = platform::ResolveDataPath(root, path);
-    if (file.empty()) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::optional<CScore> chart(std::in_place);
-    if (!chart->ReadText(text)) return std::nullopt;
-    return chart;
-}
-
 double LengthMs(const WavSound& wav) {
     return wav.sampleBytes / double(wav.format.blockAlign) * 1000.0 / wav.format.samplesPerSecond;
 }
@@ -48,7 +28,7 @@ double LengthMs(const WavSound& wav) {
 void CheckFormats(const std::string& root, std::vector<std::string>& problems) {
     for (const manifest::Entry& e : manifest::Entries()) {
         if (e.kind == manifest::Kind::Wav) {
-            const std::optional<WavSound> wav = ReadSound(root, e.path);
+            const std::optional<WavSound> wav = ReadTreeSound(root, e.path);
             if (!wav) continue;  // the general check reports it
             const PcmFormatRecord& f = wav->format;
             if (f.channels != 1 || f.bitsPerSample != 16 || f.samplesPerSecond != kSampleRate ||
@@ -56,7 +36,7 @@ void CheckFormats(const std::string& root, std::vector<std::string>& problems) {
                 problems.push_back(e.path + ": not 16-bit mono PCM at 22050 Hz");
             }
         } else if (e.kind == manifest::Kind::Bsq) {
-            const std::optional<CScore> chart = ReadChart(root, e.path);
+            const std::optional<CScore> chart = ReadTreeChart(root, e.path);
             if (chart && chart->GetTargetCount() == 0)
                 problems.push_back(e.path + ": a chart without targets");
         }
@@ -68,7 +48,7 @@ void CheckStage2(const std::string& root, std::vector<std::string>& problems) {
         std::optional<double> elapse;
         for (const char* letter = song.letters; *letter; ++letter) {
             const std::string path = std::string("Data\\Score\\Scene2_") + *letter + ".Bsq";
-            const std::optional<CScore> phrase = ReadChart(root, path);
+            const std::optional<CScore> phrase = ReadTreeChart(root, path);
             if (!phrase) continue;
             if (song.rowsPerPass % phrase->GetRowCount() != 0) {
                 problems.push_back(path + ": its rows do not divide the song's pass");
@@ -86,7 +66,7 @@ void CheckStage2(const std::string& root, std::vector<std::string>& problems) {
                                std::to_string(passMs) +
                                " ms does not end just after the loop length");
         }
-        const std::optional<WavSound> music = ReadSound(root, song.music);
+        const std::optional<WavSound> music = ReadTreeSound(root, song.music);
         // The music must last the whole pass: the game restarts it only on a row tick.
         if (music && LengthMs(*music) < passMs - kMusicShortfallMs) {
             problems.push_back(std::string(song.music) + ": lasts " +
@@ -122,8 +102,8 @@ const CourseFiles kCourses[] = {
 // counted from the start of its music.
 void CheckCourses(const std::string& root, std::vector<std::string>& problems) {
     for (const CourseFiles& course : kCourses) {
-        const std::optional<WavSound> music = ReadSound(root, course.music);
-        const std::optional<CScore> chart = ReadChart(root, course.chart);
+        const std::optional<WavSound> music = ReadTreeSound(root, course.music);
+        const std::optional<CScore> chart = ReadTreeChart(root, course.chart);
         if (!music || !chart) continue;
         const double playMs = (chart->GetRowCount() + 19) * chart->GetElapse();
         if (LengthMs(*music) < playMs) {

@@ -280,6 +280,26 @@ void AddNotes(Piece& piece, const std::vector<Note>& notes, int channel, double 
     }
 }
 
+std::vector<Note> NotesNotPlayed(const std::vector<Note>& tune, const std::vector<Note>& played) {
+    std::vector<Note> rest;
+    for (const Note& note : tune) {
+        if (std::none_of(played.begin(), played.end(),
+                         [&](const Note& p) { return p.row == note.row; })) {
+            rest.push_back(note);
+        }
+    }
+    return rest;
+}
+
+void AddCounterVoice(Piece& piece, const std::vector<Note>& notes, double rowMs) {
+    constexpr int kStringEnsemble = 49;  // slow to speak: it never sounds like a strike
+    piece.instruments.push_back(MakeInstrument(kCounterChannel, kStringEnsemble, 80, 64, 50));
+    for (const Note& note : notes) {
+        piece.Add({note.row * rowMs, note.rows * rowMs * 0.9, kCounterChannel, note.key,
+                   note.velocity * 3 / 4});
+    }
+}
+
 Instrument MakeInstrument(int channel, int program, int volume, int pan, int reverb) {
     Instrument instrument;
     instrument.channel = channel;

@@ -16,6 +16,7 @@ inline constexpr int kPartnerChannel = 1;  // a partner's or rival's part
 inline constexpr int kHarmonyChannel = 2;
 inline constexpr int kBassChannel = 3;
 inline constexpr int kSparkleChannel = 4;  // little extra notes (stage 1's hidden notes)
+inline constexpr int kCounterChannel = 5;  // the tune's notes no one presses, on a soft voice
 
 enum class Comping { kOffbeat, kArpeggio, kSustained, kWaltz };
 enum class Groove { kBouncy, kSteady, kGentle, kWaltz, kNone };
@@ -71,5 +72,11 @@ Tune Compose(const SongPlan& plan);
 void AddNotes(Piece& piece, const std::vector<Note>& notes, int channel, double rowMs,
               int transpose = 0);
 Instrument MakeInstrument(int channel, int program, int volume, int pan = 64, int reverb = 40);
+
+// The notes of a tune that are not among those played (compared by row).
+std::vector<Note> NotesNotPlayed(const std::vector<Note>& tune, const std::vector<Note>& played);
+// Gives notes to a soft string voice on kCounterChannel: the tune stays whole while the voice a
+// child follows plays only the notes to press.
+void AddCounterVoice(Piece& piece, const std::vector<Note>& notes, double rowMs);
 
 }  // namespace datagen::music

@@ -53,21 +53,36 @@ std::vector<Note> ThinToPoints(const std::vector<Note>& notes, int points) {
     return result;
 }
 
+void AddPart(Piece& piece, const Course& course, bool partner, const std::vector<Note>& notes) {
+    const size_t first = piece.notes.size();
+    AddNotes(piece, notes, partner ? course.partner.channel : course.lumo.channel,
+             course.chart.elapse);
+    if (!partner) return;
+    for (size_t i = first; i < piece.notes.size(); ++i) {
+        piece.notes[i].startMs = std::max(0.0, piece.notes[i].startMs - course.partnerLeadMs);
+    }
+}
+
 Piece PartPiece(const Course& course, bool lumo, bool partner) {
     Piece piece;
     piece.lengthMs = course.music.lengthMs;
     piece.tailMs = course.music.tailMs;
     const double rowMs = course.chart.elapse;
+    // Heard alone, a part is played evenly: a mallet's accented notes would set the file's peak
+    // so far over its loudness that it could not be as loud as the rest of the game.
+    auto even = [](std::vector<Note> notes) {
+        for (Note& note : notes) note.velocity = 96;
+        return notes;
+    };
     if (lumo) {
         piece.instruments.push_back(course.lumo);
-        AddNotes(piece, course.lumoNotes, course.lumo.channel, rowMs);
+        AddPart(piece, course, false, even(course.lumoNotes));
     }
     if (partner) {
         piece.instruments.push_back(course.partner);
-        AddNotes(piece, course.partnerNotes, course.partner.channel, rowMs);
+        AddPart(piece, course, true, even(course.partnerNotes));
     }
     piece.instruments.push_back(MakeInstrument(kDrumChannel, 0, 70));
-    piece.gain = 1.6f;  // a part alone is thin beside the full band
     for (double at = 0; at < piece.lengthMs - 4 * rowMs; at += 4 * rowMs) {
         piece.Add({at, rowMs, kDrumChannel, drum::kShaker, 40});
     }

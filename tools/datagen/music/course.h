@@ -20,6 +20,9 @@ struct Course {
     std::vector<Note> partnerNotes;
     Instrument lumo;
     Instrument partner;
+    // How much earlier than their rows the partner's notes are issued: an instrument slow to
+    // speak then sounds on the row.
+    double partnerLeadMs = 0;
 };
 
 // A chart with one beat for each note, high notes on the right, as long as rowCount.
@@ -31,6 +34,8 @@ int StreakPoints(int hits);
 // Drops notes from the chart's part, the off-beat ones first and spread over the course, until
 // a flawless run earns no more than `points`.
 std::vector<Note> ThinToPoints(const std::vector<Note>& notes, int points);
+// Adds Lumo's part, or the partner's, as the course plays it.
+void AddPart(Piece& piece, const Course& course, bool partner, const std::vector<Note>& notes);
 // A part alone, with a soft shaker keeping the beat, as long as the course's music.
 Piece PartPiece(const Course& course, bool lumo, bool partner);
 

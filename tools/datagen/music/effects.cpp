@@ -43,24 +43,21 @@ Piece Bonk() {
         {{0, 220, 0, 55, 115, -2}, {120, 260, 1, 48, 105, -2}}, 380);
 }
 
+// Two knocks on wood with a hollow marimba thud under them: a wood block alone is all click
+// and no body, too sharp to be as loud as the other sounds.
 Piece Knock() {
-    return Effect({MakeInstrument(0, kWoodBlock, 120, 64, 20)},
-                  {{0, 60, 0, 62, 110}, {90, 60, 0, 58, 95}}, 150, 300);
+    return Effect({MakeInstrument(0, kWoodBlock, 120, 64, 20), MakeInstrument(1, kMarimba, 110)},
+                  {{0, 60, 0, 62, 110}, {90, 60, 0, 58, 95}, {0, 250, 1, 43, 100}}, 150, 300);
 }
 
 // "Not possible": two gentle notes going down.
 Piece Beep() {
-    Piece piece = Effect({MakeInstrument(0, kOcarina, 110, 64, 30)},
-                         {{0, 120, 0, 76, 90}, {150, 170, 0, 72, 90}}, 320, 300);
-    piece.gain = 2.0f;
-    return piece;
+    return Effect({MakeInstrument(0, kOcarina, 110, 64, 30)},
+                  {{0, 120, 0, 76, 90}, {150, 170, 0, 72, 90}}, 320, 300);
 }
 
 Piece Strike(int program, int key) {
-    Piece piece =
-        Effect({MakeInstrument(0, program, 127, 64, 30)}, {{0, 220, 0, key, 115}}, 220, 700);
-    piece.gain = program == kXylophone ? 2.0f : 1.2f;  // the xylophone speaks softly
-    return piece;
+    return Effect({MakeInstrument(0, program, 127, 64, 30)}, {{0, 220, 0, key, 115}}, 220, 700);
 }
 
 struct Sound {
@@ -87,12 +84,15 @@ std::vector<Sound> Sounds() {
         {"Data\\Scene5\\Rival_L.wav", Strike(kSteelDrums, 67)},
         {"Data\\Scene5\\Rival_R.wav", Strike(kSteelDrums, 74)},
     };
-    // Against each stage-4 rival Lumo strikes the tonic and the fifth of that course's key.
+    // Against each stage-4 rival Lumo strikes the tonic and the fifth of that course's key, the
+    // fifth below where the one above would be the xylophone's thin top, a click more than a note.
     for (int rival = 0; rival < kStage4Rivals; ++rival) {
         const std::string base =
             std::string("Data\\Scene4\\") + kStage4RivalNames[rival] + "_vs_Lumo_";
-        sounds.push_back({base + "L.wav", Strike(kXylophone, Stage4Tonic(rival))});
-        sounds.push_back({base + "R.wav", Strike(kXylophone, Stage4Tonic(rival) + 7)});
+        const int tonic = Stage4Tonic(rival);
+        sounds.push_back({base + "L.wav", Strike(kXylophone, tonic)});
+        sounds.push_back(
+            {base + "R.wav", Strike(kXylophone, tonic + 7 <= 79 ? tonic + 7 : tonic - 5)});
     }
     return sounds;
 }
@@ -107,7 +107,7 @@ const FileRegistrar kEffects(SoundPaths(),
                              [](const manifest::Entry& entry, Bytes* out, std::string*) {
                                  for (const Sound& sound : Sounds()) {
                                      if (manifest::Find(sound.path) == &entry) {
-                                         *out = RenderWavFile(sound.piece);
+                                         *out = EffectFile(sound.piece);
                                          return true;
                                      }
                                  }

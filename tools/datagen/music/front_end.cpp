@@ -138,7 +138,7 @@ const FileRegistrar kMenuMusic(MenuPaths(),
                                [](const manifest::Entry& entry, Bytes* out, std::string*) {
                                    for (size_t i = 0; i < std::size(kMenus); ++i) {
                                        if (manifest::Find(kMenus[i].path) == &entry) {
-                                           *out = RenderWavFile(MenuLoop(kMenus[i].tune, 600 + i));
+                                           *out = MusicFile(MenuLoop(kMenus[i].tune, 600 + i));
                                            return true;
                                        }
                                    }
@@ -151,7 +151,7 @@ const FileRegistrar kMovieMusic(MoviePaths(), [](const manifest::Entry& entry, B
         const MoviePiece& movie = kMovies[i];
         if (manifest::Find(movie.path) == &entry) {
             const double totalMs = movie.passes * movies::MovieMilliseconds(movie.movie);
-            *out = RenderWavFile(MovieMusic(movie.tune, 700 + i, totalMs));
+            *out = MusicFile(MovieMusic(movie.tune, 700 + i, totalMs));
             return true;
         }
     }
@@ -160,7 +160,7 @@ const FileRegistrar kMovieMusic(MoviePaths(), [](const manifest::Entry& entry, B
 
 const FileRegistrar kTitle("Data\\AppAccount\\AppTitle.wav",
                            [](const manifest::Entry&, Bytes* out, std::string*) {
-                               *out = RenderWavFile(TitleSound());
+                               *out = MusicFile(TitleSound());
                                return true;
                            });
 

@@ -37,7 +37,6 @@ std::vector<Piece> Stage2Recording() {
     std::vector<Piece> songs;
     for (int song = 0; song < kStage2Songs; ++song) {
         songs.push_back(SongWithPhrase(song, kStage2SongFacts[song].letters[0]));
-        songs.back().gain = 1.0f;
     }
     songs.back().tailMs = 2500;
     return songs;
@@ -61,19 +60,19 @@ const FileRegistrar kRecordings(
         const int index = name.size() > 6 ? name[3] - '1' : 0;
         switch (name[1]) {
             case '1':
-                *out = RenderWavFile(Stage1Recording());
+                *out = MusicFile(Stage1Recording());
                 return true;
             case '2':
-                *out = RenderWavSequence(Stage2Recording());
+                *out = MusicSequenceFile(Stage2Recording());
                 return true;
             case '3':
-                *out = RenderWavFile(MakeStage3Course(index, false).music);
+                *out = MusicFile(MakeStage3Course(index, false).music);
                 return true;
             case '4':
-                *out = RenderWavFile(MakeStage4Course(index).music);
+                *out = MusicFile(MakeStage4Course(index).music);
                 return true;
             case '5':
-                *out = RenderWavFile(Stage5Recording(index));
+                *out = MusicFile(Stage5Recording(index));
                 return true;
         }
         *error = "no such recording";

@@ -4,16 +4,34 @@
 #include <vector>
 
 #include "music/chart.h"
+#include "music/loudness.h"
 #include "music/piece.h"
 #include "pipeline/registry.h"
 
-// Turns pieces and charts into the bytes of their files.
+// Turns pieces and charts into the bytes of their files, each sound at the level the loudness
+// plan gives it.
 namespace datagen::music {
 
-Bytes RenderWavFile(const Piece& piece);
-// The pieces one after another in one file.
-Bytes RenderWavSequence(const std::vector<Piece>& pieces);
+class Synthesizer;
+
+// Music at the plan's integrated loudness.
+Bytes MusicFile(const Piece& piece);
+// The pieces one after another in one file, each at the music's loudness.
+Bytes MusicSequenceFile(const std::vector<Piece>& pieces);
+// A short sound whose loudest 400 ms stand the plan's margin over the music.
+Bytes EffectFile(const Piece& piece);
+// A sound at a gain worked out elsewhere (a letter's, from its whole phrase).
+Bytes SoundFileAtGain(const Piece& piece, double gainDb);
 Bytes ChartFile(const Chart& chart);
+
+// The piece as a music file holds it.
+std::vector<float> RenderAtMusicLoudness(Synthesizer& synthesizer, const Piece& piece);
+// The piece as its file holds it before its level is set: its voices balanced against the rest.
+std::vector<float> RenderMix(Synthesizer& synthesizer, const Piece& piece);
+// The gain that brings a sound of `measuredLufs` to `targetLufs`, less where its true peak
+// would pass the ceiling.
+double GainToward(double measuredLufs, double targetLufs, const Loudness& loudness);
+std::vector<int16_t> AtGain(const std::vector<float>& samples, double gainDb);
 
 // The upper-case file name of a data path, without its folder: "Data\Scene1\BgmB1.wav" ->
 // "BGMB1.WAV". Makers registered for several paths tell them apart by it.

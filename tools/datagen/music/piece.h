@@ -28,6 +28,13 @@ struct NoteEvent {
     double bendSemitones = 0;
 };
 
+// Channels heard at a loudness of their own: rendered alone, measured, and mixed in `luOverRest`
+// over the channels that are in no voice.
+struct Voice {
+    std::vector<int> channels;
+    double luOverRest = 0;
+};
+
 struct Piece {
     std::vector<Instrument> instruments;
     std::vector<NoteEvent> notes;
@@ -36,10 +43,11 @@ struct Piece {
     // A looping piece folds its tail back onto its start, so that the end runs into the
     // beginning without a seam; its file is exactly lengthMs long.
     bool loops = false;
-    float gain = 1.0f;  // scales the rendered samples before they become 16-bit
+    // The voices balanced against the rest; without any, the piece is rendered as one.
+    std::vector<Voice> voices;
 
     void Add(const NoteEvent& note) { notes.push_back(note); }
-    // The same piece with only the notes of the given channels: a voice heard alone.
+    // The same piece with only the notes of the given channels, unbalanced: a voice heard alone.
     Piece OnlyChannels(const std::vector<int>& channels) const;
 };
 

@@ -193,11 +193,21 @@ Stage1Song MakeStage1Song(int song) {
         if (row.IsCue1One()) row = CNote();
     }
 
+    // The marimba plays the fish and nothing else; the tune's other notes go to the strings.
+    std::vector<Note> fish;
+    for (const Note& note : tune.melody) {
+        const int row = note.row - offset;
+        if (row >= 0 && size_t(row) < chart.rows.size() &&
+            (chart.rows[size_t(row)].HasBeat() || chart.rows[size_t(row)].HasCue3())) {
+            fish.push_back(note);
+        }
+    }
     Piece& music = result.music;
     music = tune.backing;
     music.instruments.push_back(MakeInstrument(kLeadChannel, kMarimba, 120, 64, 35));
     music.instruments.push_back(MakeInstrument(kSparkleChannel, kGlockenspiel, 90, 64, 70));
-    AddNotes(music, tune.melody, kLeadChannel, elapse);
+    AddNotes(music, fish, kLeadChannel, elapse);
+    AddCounterVoice(music, NotesNotPlayed(tune.melody, fish), elapse);
     for (auto [row, right] : hiddenNotes) {
         // In the middle of the hidden note's moment at the catch point.
         const double at = timing::TargetMs(row, elapse) - elapse / 2;
@@ -211,8 +221,8 @@ namespace {
 const FileRegistrar kMusic({"Data\\Scene1\\BgmB1.wav", "Data\\Scene1\\BgmB2.wav",
                             "Data\\Scene1\\BgmB3.wav"},
                            [](const manifest::Entry& entry, Bytes* out, std::string*) {
-                               *out = RenderWavFile(
-                                   MakeStage1Song(FileNameOf(entry.path)[4] - '1').music);
+                               *out =
+                                   MusicFile(MakeStage1Song(FileNameOf(entry.path)[4] - '1').music);
                                return true;
                            });
 

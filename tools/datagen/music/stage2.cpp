@@ -1,12 +1,16 @@
 #include "music/stage2.h"
 
 #include <algorithm>
+#include <mutex>
 #include <string>
 
 #include "manifest/manifest.h"
 #include "music/composer.h"
+#include "music/loudness_plan.h"
 #include "music/output.h"
+#include "music/phrase_pass.h"
 #include "music/random.h"
+#include "music/synth.h"
 #include "music/timing.h"
 
 namespace datagen::music {
@@ -29,7 +33,7 @@ const SongStyle kSongStyles[kStage2Songs] = {
 };
 
 // Each letter's instrument: bells, mallets, plucked strings and winds.
-constexpr int kLetterPrograms[26] = {9,  13, 12, 10, 8,  11, 45, 46, 24, 25, 105, 108, 114,
+constexpr int kLetterPrograms[26] = {9,  15, 12, 10, 8,  11, 45, 46, 24, 25, 105, 108, 114,
                                      73, 74, 72, 79, 75, 78, 56, 71, 68, 0,  4,   14,  107};
 
 // The pentatonic scale from the tonic up: the sounds of a phrase fit any chord of the song.
@@ -73,7 +77,6 @@ Piece MakeStage2Song(int song) {
     // instead of a cut to silence.
     music.lengthMs = kStage2SongFacts[song].rowsPerPass * plan.rowMs;
     music.tailMs = 2 * plan.rowMs;
-    music.gain = 1.3f;  // room is left for the phrases the child adds
     music.instruments.push_back(MakeInstrument(kLeadChannel, kFlute, 70, 64, 50));
     AddNotes(music, tune.melody, kLeadChannel, plan.rowMs);
     return music;
@@ -155,6 +158,57 @@ Piece SongWithPhrase(int song, char letter) {
 
 namespace {
 
+// A song as its file holds it, made once for all its letters.
+const std::vector<float>& SongSamples(int song) {
+    static std::once_flag once[kStage2Songs];
+    static std::vector<float> samples[kStage2Songs];
+    std::call_once(once[song], [song] {
+        Synthesizer synthesizer;
+        samples[song] = RenderAtMusicLoudness(synthesizer, MakeStage2Song(song));
+    });
+    return samples[song];
+}
+
+// The gain of a letter's sounds: its phrase over a pass at its song's loudness, lowered (within
+// the plan's range) until song and phrase together keep the plan's headroom, and every sound
+// alone stays under the ceiling.
+double ComputeLetterGainDb(char letter) {
+    const LetterPhrase phrase = MakeLetterPhrase(letter);
+    const int song = Stage2SongOf(letter);
+    Synthesizer synthesizer;
+    std::vector<std::vector<float>> sounds;
+    double loudestSoundPeak = -120;
+    for (int v = 1; v <= int(phrase.soundKeys.size()); ++v) {
+        sounds.push_back(synthesizer.Render(PhraseSoundPiece(phrase, v)));
+        loudestSoundPeak =
+            std::max(loudestSoundPeak, MeasureLoudness(sounds.back(), kSampleRate).truePeak);
+    }
+    const std::vector<float>& music = SongSamples(song);
+    const std::vector<float> pass =
+        PhrasePass(phrase.chart.rows, phrase.chart.elapse, kStage2SongFacts[song].rowsPerPass,
+                   sounds, music.size(), kSampleRate);
+    const double songLufs = MeasureLoudness(music, kSampleRate).integrated;
+    const Loudness alone = MeasureLoudness(pass, kSampleRate);
+    const double level = GainToward(alone.integrated, songLufs, alone);
+    const double lowest = level - plan::kPhraseWithinLu + 0.2;
+    double gainDb = std::min(level, plan::kTruePeakCeilingDb - 0.3 - loudestSoundPeak);
+    for (; gainDb > lowest; gainDb -= 0.25) {
+        std::vector<float> both = music;
+        const float gain = float(DecibelsToGain(gainDb));
+        for (size_t i = 0; i < both.size(); ++i) both[i] += pass[i] * gain;
+        if (MeasureLoudness(both, kSampleRate).truePeak <= -plan::kPhraseHeadroomDb - 0.2) break;
+    }
+    return std::max(gainDb, lowest);
+}
+
+double LetterGainDb(char letter) {
+    static std::once_flag once[26];
+    static double gains[26];
+    const int index = letter - 'A';
+    std::call_once(once[index], [&] { gains[index] = ComputeLetterGainDb(letter); });
+    return gains[index];
+}
+
 const FileRegistrar kSongs(
     [](const manifest::Entry& entry) {
         const std::string name = FileNameOf(entry.path);
@@ -162,7 +216,7 @@ const FileRegistrar kSongs(
                name[0] == 'F' && name.substr(2) == "_BGM.WAV";
     },
     [](const manifest::Entry& entry, Bytes* out, std::string*) {
-        *out = RenderWavFile(MakeStage2Song(FileNameOf(entry.path)[1] - '1'));
+        *out = MusicFile(MakeStage2Song(FileNameOf(entry.path)[1] - '1'));
         return true;
     });
 
@@ -187,7 +241,7 @@ const FileRegistrar kPhraseSounds(
             *error = "no such phrase sound";
             return false;
         }
-        *out = RenderWavFile(PhraseSoundPiece(phrase, sound));
+        *out = SoundFileAtGain(PhraseSoundPiece(phrase, sound), LetterGainDb(letter));
         return true;
     });
 

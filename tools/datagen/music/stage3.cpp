@@ -61,16 +61,19 @@ Course MakeStage3Course(int course, bool easy) {
     } else {
         played = ThinToPoints(tune.melody, kStage3WallpaperPoints * 11 / 10 / kStage3Courses);
     }
-    result.lumoNotes = tune.melody;
-    result.partnerNotes = tune.melody;
+    // Lumo and Tavi play the chart's notes, the easy chart's in the easy music; the strings keep
+    // the rest of the tune.
+    result.lumoNotes = played;
+    result.partnerNotes = played;
     result.chart = ChartFromNotes(played, plan.key, plan.rowMs, CourseRowCount(tune));
     result.partnerChart = result.chart;
 
     result.music = tune.backing;
     result.music.instruments.push_back(result.lumo);
     result.music.instruments.push_back(result.partner);
-    AddNotes(result.music, tune.melody, kLeadChannel, plan.rowMs);
-    AddNotes(result.music, tune.melody, kPartnerChannel, plan.rowMs, -12);
+    AddNotes(result.music, played, kLeadChannel, plan.rowMs);
+    AddNotes(result.music, played, kPartnerChannel, plan.rowMs, -12);
+    AddCounterVoice(result.music, NotesNotPlayed(tune.melody, played), plan.rowMs);
     return result;
 }
 
@@ -100,7 +103,7 @@ std::vector<std::string> Paths(const char* folder, const char* pattern) {
 const FileRegistrar kMusic(Paths("Data\\Scene3\\", "C#_Bgm~.wav"), [](const manifest::Entry& entry,
                                                                       Bytes* out, std::string*) {
     const std::string name = FileNameOf(entry.path);
-    *out = RenderWavFile(MakeStage3Course(CourseDigit(name), IsEasy(name)).music);
+    *out = MusicFile(MakeStage3Course(CourseDigit(name), IsEasy(name)).music);
     return true;
 });
 

@@ -12,17 +12,21 @@ namespace {
 struct RivalBand {
     int tonic;
     double bpm;
-    int program;  // the rival's own instrument
-    int octave;   // where it plays, against Lumo's tune
+    int program;      // the rival's own instrument
+    int octave;       // where it plays, against Lumo's tune
+    double attackMs;  // how long the instrument takes to speak, measured on its notes
     Band band;
 };
 
 const RivalBand kRivals[kStage4Rivals] = {
-    {74, 116, 56, -12, {0, 32, 0, Comping::kOffbeat, Groove::kBouncy}},   // Razzo, trumpet
-    {70, 108, 73, 0, {46, 33, 0, Comping::kArpeggio, Groove::kBouncy}},   // Vardo, flute
-    {69, 124, 45, -12, {24, 32, 0, Comping::kOffbeat, Groove::kSteady}},  // Corra, pizzicato
-    {75, 120, 10, 0, {0, 33, 0, Comping::kArpeggio, Groove::kBouncy}},    // Senna, music box
+    {74, 116, 56, -12, 5, {0, 32, 0, Comping::kOffbeat, Groove::kBouncy}},   // Razzo, trumpet
+    {70, 108, 73, 0, 40, {46, 33, 0, Comping::kArpeggio, Groove::kBouncy}},  // Vardo, flute
+    {69, 124, 45, -12, 5, {24, 32, 0, Comping::kOffbeat, Groove::kSteady}},  // Corra, pizzicato
+    {75, 120, 10, 0, 0, {0, 33, 0, Comping::kArpeggio, Groove::kBouncy}},    // Senna, music box
 };
+
+// Lumo's answer and the rival's call are as loud as each other, a little over the band.
+constexpr double kPartsOverBandLu = 1;
 
 SongPlan Stage4Plan(int rival) {
     const std::vector<int> a = {0, 4, 0, 4}, b = {3, 4, 0, 0}, c = {5, 1, 4, 0}, d = {3, 0, 1, 4};
@@ -51,22 +55,24 @@ Course MakeStage4Course(int rival) {
     Course result;
     result.lumo = MakeInstrument(kLeadChannel, kXylophone, 127, 76, 40);
     result.partner = MakeInstrument(kPartnerChannel, kRivals[rival].program, 110, 52, 45);
+    result.partnerLeadMs = kRivals[rival].attackMs;
 
     // The first half of every phrase is the rival's call, the second Lumo's answer.
     const int phraseRows = 4 * tune.rowsPerBar;
+    std::vector<Note> answers;
     for (Note note : tune.melody) {
         const bool answer = (note.row - tune.firstTuneRow) % phraseRows >= phraseRows / 2;
         if (answer) {
-            result.lumoNotes.push_back(note);
+            answers.push_back(note);
         } else {
             note.key += kRivals[rival].octave;
             result.partnerNotes.push_back(note);
         }
     }
     const int rowCount = CourseRowCount(tune);
-    const std::vector<Note> played =
-        ThinToPoints(result.lumoNotes, kStage4WallpaperPoints * 11 / 10 / kStage4Rivals);
-    result.chart = ChartFromNotes(played, plan.key, plan.rowMs, rowCount);
+    // Lumo's xylophone plays the notes the child presses; the strings keep the rest.
+    result.lumoNotes = ThinToPoints(answers, kStage4WallpaperPoints * 11 / 10 / kStage4Rivals);
+    result.chart = ChartFromNotes(result.lumoNotes, plan.key, plan.rowMs, rowCount);
     Key rivalKey = plan.key;
     rivalKey.tonic += kRivals[rival].octave;
     result.partnerChart = ChartFromNotes(result.partnerNotes, rivalKey, plan.rowMs, rowCount);
@@ -74,8 +80,11 @@ Course MakeStage4Course(int rival) {
     result.music = tune.backing;
     result.music.instruments.push_back(result.lumo);
     result.music.instruments.push_back(result.partner);
-    AddNotes(result.music, result.lumoNotes, kLeadChannel, plan.rowMs);
-    AddNotes(result.music, result.partnerNotes, kPartnerChannel, plan.rowMs);
+    AddPart(result.music, result, false, result.lumoNotes);
+    AddPart(result.music, result, true, result.partnerNotes);
+    AddCounterVoice(result.music, NotesNotPlayed(answers, result.lumoNotes), plan.rowMs);
+    result.music.voices = {{{kLeadChannel}, kPartsOverBandLu},
+                           {{kPartnerChannel}, kPartsOverBandLu}};
     return result;
 }
 
@@ -97,8 +106,8 @@ int PageOf(const std::string& upperName) {
 const FileRegistrar kMusic(
     RivalPaths("Data\\Scene4\\", "_Bgm.wav", kStage4RivalNames),
     [](const manifest::Entry& entry, Bytes* out, std::string*) {
-        *out = RenderWavFile(
-            MakeStage4Course(RivalOf(FileNameOf(entry.path), kStage4RivalNames)).music);
+        *out =
+            MusicFile(MakeStage4Course(RivalOf(FileNameOf(entry.path), kStage4RivalNames)).music);
         return true;
     });
 
@@ -120,19 +129,19 @@ const FileRegistrar kRivalCharts(
 
 const FileRegistrar kLumoParts(SessionPaths("Lumo"), [](const manifest::Entry& entry, Bytes* out,
                                                         std::string*) {
-    *out = RenderWavFile(PartPiece(MakeStage4Course(PageOf(FileNameOf(entry.path))), true, false));
+    *out = MusicFile(PartPiece(MakeStage4Course(PageOf(FileNameOf(entry.path))), true, false));
     return true;
 });
 
 const FileRegistrar kRivalParts(SessionPaths("Rival"), [](const manifest::Entry& entry, Bytes* out,
                                                           std::string*) {
-    *out = RenderWavFile(PartPiece(MakeStage4Course(PageOf(FileNameOf(entry.path))), false, true));
+    *out = MusicFile(PartPiece(MakeStage4Course(PageOf(FileNameOf(entry.path))), false, true));
     return true;
 });
 
 const FileRegistrar kBothParts(SessionPaths("Session"), [](const manifest::Entry& entry, Bytes* out,
                                                            std::string*) {
-    *out = RenderWavFile(PartPiece(MakeStage4Course(PageOf(FileNameOf(entry.path))), true, true));
+    *out = MusicFile(PartPiece(MakeStage4Course(PageOf(FileNameOf(entry.path))), true, true));
     return true;
 });
 

@@ -107,8 +107,8 @@ namespace {
 const FileRegistrar kMusic(
     RivalPaths("Data\\Scene5\\", "_Bgm.wav", kStage5RivalNames),
     [](const manifest::Entry& entry, Bytes* out, std::string*) {
-        *out = RenderWavFile(
-            MakeStage5Course(RivalOf(FileNameOf(entry.path), kStage5RivalNames)).music);
+        *out =
+            MusicFile(MakeStage5Course(RivalOf(FileNameOf(entry.path), kStage5RivalNames)).music);
         return true;
     });
 
@@ -125,7 +125,7 @@ const FileRegistrar kRivalParts(
      "Data\\SessionAccount\\S5S3_Rival.wav", "Data\\SessionAccount\\S5S4_Rival.wav"},
     [](const manifest::Entry& entry, Bytes* out, std::string*) {
         const int page = FileNameOf(entry.path)[3] - '1';
-        *out = RenderWavFile(PartPiece(MakeStage5Course(page), false, true));
+        *out = MusicFile(PartPiece(MakeStage5Course(page), false, true));
         return true;
     });
 

@@ -8,8 +8,18 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "music/half_rate.h"
+
 namespace datagen::music {
 namespace {
+
+// The synthesiser plays at twice the tree's rate, so that its highest partials can be filtered
+// away rather than folded back when the rate is halved.
+constexpr int kRenderRate = 2 * kSampleRate;
+
+long RenderSampleAt(double ms) {
+    return static_cast<long>(ms * kRenderRate / 1000.0 + 0.5);
+}
 
 void Quiet(int, const char*, void*) {}
 
@@ -30,7 +40,7 @@ fluid_settings_t* SharedSettings() {
             fluid_set_log_function(level, Quiet, nullptr);
         }
         settings.reset(new_fluid_settings());
-        fluid_settings_setnum(settings.get(), "synth.sample-rate", kSampleRate);
+        fluid_settings_setnum(settings.get(), "synth.sample-rate", kRenderRate);
         fluid_settings_setint(settings.get(), "synth.chorus.active", 0);
         fluid_settings_setint(settings.get(), "synth.polyphony", 128);
         fluid_settings_setnum(settings.get(), "synth.gain", 0.9);
@@ -64,13 +74,13 @@ struct MidiAction {
 std::vector<MidiAction> Schedule(const Piece& piece) {
     std::vector<MidiAction> actions;
     for (const NoteEvent& note : piece.notes) {
-        const long on = SampleAt(note.startMs);
-        const long off = std::max(on + 1, SampleAt(note.startMs + note.lengthMs));
+        const long on = RenderSampleAt(note.startMs);
+        const long off = std::max(on + 1, RenderSampleAt(note.startMs + note.lengthMs));
         actions.push_back({on, Action::kNoteOn, note.channel, note.key, note.velocity});
         actions.push_back({off, Action::kNoteOff, note.channel, note.key, 0});
         if (note.bendSemitones != 0) {
             // The bend range is two semitones; glide there in 5 ms steps over the note.
-            const long step = kSampleRate / 200;
+            const long step = kRenderRate / 200;
             for (long at = on; at <= off; at += step) {
                 const double reached = note.bendSemitones * double(at - on) / double(off - on);
                 const int bend =
@@ -110,32 +120,30 @@ const char* SoundfontPath() {
 
 Synthesizer::Synthesizer() {
     ThreadKeeper();
-    synth_ = new_fluid_synth(SharedSettings());
-    soundfont_ = fluid_synth_sfload(synth_, SoundfontPath(), 1);
-    if (soundfont_ == FLUID_FAILED) {
-        delete_fluid_synth(synth_);
+}
+
+std::vector<float> Synthesizer::Render(const Piece& piece) {
+    // A synthesiser of its own for every piece: one that has played before keeps state that a
+    // reset does not clear, and the same piece would not give the same samples.
+    std::unique_ptr<fluid_synth_t, SynthDeleter> player(new_fluid_synth(SharedSettings()));
+    const int soundfont = fluid_synth_sfload(player.get(), SoundfontPath(), 1);
+    if (soundfont == FLUID_FAILED) {
         throw std::runtime_error(std::string("cannot load the soundfont ") + SoundfontPath());
     }
-}
-
-Synthesizer::~Synthesizer() {
-    delete_fluid_synth(synth_);
-}
-
-std::vector<int16_t> Synthesizer::Render(const Piece& piece) {
-    fluid_synth_system_reset(synth_);
-    SetUpInstruments(synth_, soundfont_, piece);
+    fluid_synth_t* synth = player.get();
+    SetUpInstruments(synth, soundfont, piece);
     const std::vector<MidiAction> actions = Schedule(piece);
 
-    const long length = SampleAt(piece.lengthMs);
-    const long total = SampleAt(piece.lengthMs + piece.tailMs);
-    std::vector<int16_t> left(total), right(total);
+    // Whole pairs of samples, so that the halved sound has exactly its length at kSampleRate.
+    const long length = 2 * SampleAt(piece.lengthMs);
+    const long total = 2 * SampleAt(piece.lengthMs + piece.tailMs);
+    std::vector<float> left(static_cast<size_t>(total)), right(static_cast<size_t>(total));
     long written = 0;
     auto renderTo = [&](long end) {
         end = std::min(end, total);
         if (end > written) {
-            fluid_synth_write_s16(synth_, int(end - written), left.data(), int(written), 1,
-                                  right.data(), int(written), 1);
+            fluid_synth_write_float(synth, int(end - written), left.data(), int(written), 1,
+                                    right.data(), int(written), 1);
             written = end;
         }
     };
@@ -143,29 +151,25 @@ std::vector<int16_t> Synthesizer::Render(const Piece& piece) {
         renderTo(action.sample);
         switch (action.action) {
             case Action::kNoteOn:
-                fluid_synth_noteon(synth_, action.channel, action.key, action.value);
+                fluid_synth_noteon(synth, action.channel, action.key, action.value);
                 break;
             case Action::kNoteOff:
-                fluid_synth_noteoff(synth_, action.channel, action.key);
+                fluid_synth_noteoff(synth, action.channel, action.key);
                 break;
             case Action::kBend:
-                fluid_synth_pitch_bend(synth_, action.channel, action.value);
+                fluid_synth_pitch_bend(synth, action.channel, action.value);
                 break;
         }
     }
     renderTo(total);
 
-    std::vector<float> mono(total);
-    for (long i = 0; i < total; ++i) mono[i] = (float(left[i]) + float(right[i])) * 0.5f;
+    std::vector<float> mono(static_cast<size_t>(total));
+    for (size_t i = 0; i < mono.size(); ++i) mono[i] = (left[i] + right[i]) * 0.5f;
     if (piece.loops) {
-        for (long i = length; i < total; ++i) mono[i % length] += mono[i];
-        mono.resize(length);
+        for (long i = length; i < total; ++i) mono[size_t(i % length)] += mono[size_t(i)];
+        mono.resize(size_t(length));
     }
-    std::vector<int16_t> out(mono.size());
-    for (size_t i = 0; i < mono.size(); ++i) {
-        out[i] = int16_t(std::clamp(std::lround(mono[i] * piece.gain), -32767L, 32767L));
-    }
-    return out;
+    return HalveRate(mono, kRenderRate, piece.loops);
 }
 
 }  // namespace datagen::music

@@ -6,8 +6,6 @@
 
 #include "music/piece.h"
 
-typedef struct _fluid_synth_t fluid_synth_t;
-
 namespace datagen::music {
 
 inline constexpr int kSampleRate = 22050;
@@ -15,23 +13,17 @@ inline constexpr int kSampleRate = 22050;
 // The General MIDI soundfont every sound of the game is played with.
 const char* SoundfontPath();
 
-// A fresh synthesiser with the soundfont loaded. The soundfont's samples are read from disk once
-// per thread and shared from then on, so a new synthesiser is cheap; each job takes its own, and
-// what it renders depends only on what the job asks of it.
+// Plays pieces with the soundfont, each on a synthesiser of its own, so that what a piece gives
+// depends on nothing played before it. The soundfont's samples are read from disk once per
+// thread and shared from then on, so a new synthesiser is cheap.
 class Synthesizer {
   public:
     Synthesizer();
-    ~Synthesizer();
-    Synthesizer(const Synthesizer&) = delete;
-    Synthesizer& operator=(const Synthesizer&) = delete;
 
-    // Plays the piece from silence and returns mono 16-bit samples at kSampleRate: the piece's
-    // length plus its tail, or exactly its length when it loops.
-    std::vector<int16_t> Render(const Piece& piece);
-
-  private:
-    fluid_synth_t* synth_ = nullptr;
-    int soundfont_ = -1;
+    // Plays the piece from silence and returns mono samples of full scale 1.0 at kSampleRate:
+    // the piece's length plus its tail, or exactly its length when it loops. Its level is
+    // the synthesiser's own; the file's level is set afterwards.
+    std::vector<float> Render(const Piece& piece);
 };
 
 // Sample index of a time in milliseconds.
