@@ -18,6 +18,7 @@ constexpr int kWoodBlock = 115;
 constexpr int kMelodicTom = 117;
 constexpr int kPizzicato = 45;
 constexpr int kSteelDrums = 114;
+constexpr int kVibraphone = 11;
 
 Piece Effect(std::vector<Instrument> instruments, std::vector<NoteEvent> notes, double lengthMs,
              double tailMs = 400) {
@@ -57,6 +58,13 @@ Piece Beep() {
 }
 
 Piece Strike(int program, int key) {
+    if (program == kXylophone) {
+        // Lumo's xylophone rings on a soft vibraphone: the xylophone alone is a click too sharp
+        // to stand as loud as the other sounds under the peak ceiling.
+        return Effect(
+            {MakeInstrument(0, program, 127, 64, 30), MakeInstrument(1, kVibraphone, 100)},
+            {{0, 220, 0, key, 115}, {0, 400, 1, key, 90}}, 220, 700);
+    }
     return Effect({MakeInstrument(0, program, 127, 64, 30)}, {{0, 220, 0, key, 115}}, 220, 700);
 }
 
