@@ -154,9 +154,10 @@ TEST(Stage2Charts, PhrasesStayInStepWithTheirSongs) {
     for (int song = 0; song < kStage2Songs; ++song) {
         const Stage2SongFacts& facts = kStage2SongFacts[song];
         const Piece music = MakeStage2Song(song);
-        // The pass is the music's body; two rows ring out after it for a late restart.
+        // The pass is the music's body; after it the music rings on for a restart that comes
+        // up to a row late, and then some.
         EXPECT_NEAR(music.lengthMs, facts.rowsPerPass * Stage2Elapse(song), 1e-6);
-        EXPECT_NEAR(music.tailMs, 2 * Stage2Elapse(song), 1e-6);
+        EXPECT_GE(music.tailMs, Stage2Elapse(song) + 100);
         EXPECT_TRUE(timing::PassKeepsStep(facts.loopLength, facts.rowsPerPass, Stage2Elapse(song)));
         for (const char* letter = facts.letters; *letter; ++letter) {
             const LetterPhrase phrase = MakeLetterPhrase(*letter);

@@ -20,26 +20,28 @@ double FigureOf(const Loudness& loudness, Figure figure) {
     return figure == Figure::kIntegrated ? loudness.integrated : loudness.momentaryMax;
 }
 
-// Scales the samples until the figure reads `targetLufs`, or the true peak the ceiling. The
-// meter's silence gate does not scale with the sound, so a second reading corrects the first.
-void LevelTo(std::vector<float>& samples, Figure figure, double targetLufs) {
+// Scales the samples by the gain asked for their loudness, reading them again after each step:
+// the meter's silence gate does not scale with the sound, so a second reading corrects the first.
+template <class GainFor>
+void ScaleByReading(std::vector<float>& samples, GainFor gainDbFor) {
     for (int reading = 0; reading < 3; ++reading) {
-        const Loudness loudness = MeasureLoudness(samples, kSampleRate);
-        const double gainDb = GainToward(FigureOf(loudness, figure), targetLufs, loudness);
+        const double gainDb = gainDbFor(MeasureLoudness(samples, kSampleRate));
         if (std::abs(gainDb) < 0.01) return;
         const float gain = float(DecibelsToGain(gainDb));
         for (float& s : samples) s *= gain;
     }
 }
 
-// Brings one rendered stem to `lufs`, however quiet it was rendered.
+// Until the figure reads `targetLufs`, or the true peak the ceiling.
+void LevelTo(std::vector<float>& samples, Figure figure, double targetLufs) {
+    ScaleByReading(samples, [&](const Loudness& loudness) {
+        return GainToward(FigureOf(loudness, figure), targetLufs, loudness);
+    });
+}
+
+// One rendered stem to `lufs`, however quiet it was rendered; the whole mix is levelled later.
 void StemTo(std::vector<float>& samples, double lufs) {
-    for (int reading = 0; reading < 3; ++reading) {
-        const double gainDb = lufs - MeasureLoudness(samples, kSampleRate).integrated;
-        if (std::abs(gainDb) < 0.01) return;
-        const float gain = float(DecibelsToGain(gainDb));
-        for (float& s : samples) s *= gain;
-    }
+    ScaleByReading(samples, [&](const Loudness& loudness) { return lufs - loudness.integrated; });
 }
 
 }  // namespace
