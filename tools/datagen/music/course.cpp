@@ -82,6 +82,8 @@ Piece PartPiece(const Course& course, bool lumo, bool partner) {
         piece.instruments.push_back(course.partner);
         AddPart(piece, course, true, even(course.partnerNotes));
     }
+    // Two parts together: the partner's as loud as Lumo's with the shaker.
+    if (lumo && partner) piece.voices = {{{course.partner.channel}, 0}};
     piece.instruments.push_back(MakeInstrument(kDrumChannel, 0, 70));
     for (double at = 0; at < piece.lengthMs - 4 * rowMs; at += 4 * rowMs) {
         piece.Add({at, rowMs, kDrumChannel, drum::kShaker, 40});
