@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -208,6 +211,46 @@ TEST_F(BrokenTree, NamesAStageTwoSongShorterThanItsPass) {
     Outcome run = Check();
     EXPECT_NE(run.status, 0);
     EXPECT_NE(run.output.find("Data\\Scene2\\F3_Bgm.wav: lasts "), std::string::npos) << run.output;
+}
+
+// The built file with its samples scaled by `db`.
+std::string Scaled(const std::string& path, double db) {
+    std::string bytes = ReadWholeFile(kBuiltTree.parent_path() / manifest::Find(path)->FilePath());
+    const double gain = std::pow(10.0, db / 20.0);
+    for (size_t i = 44; i + 1 < bytes.size(); i += 2) {
+        const int16_t sample = int16_t(uint8_t(bytes[i]) | uint8_t(bytes[i + 1]) << 8);
+        const long scaled = std::clamp(std::lround(sample * gain), -32767L, 32767L);
+        bytes[i] = char(scaled & 0xff);
+        bytes[i + 1] = char((scaled >> 8) & 0xff);
+    }
+    return bytes;
+}
+
+TEST_F(BrokenTree, NamesSoundsOffTheLoudnessPlan) {
+    const std::pair<const char*, double> scaled[] = {
+        {"Data\\Scene3\\C2_Bgm.wav", -3},
+        {"Data\\Scene1\\Tree.wav", 3},
+        {"Data\\Common\\Beep.wav", -3},
+        {"Data\\SessionAccount\\S4S3_Lumo.wav", -1.5},
+        // Every sound of letter S, so that its phrase stands 4 LU over its song.
+        {"Data\\Scene2\\SoundSource\\S\\1.Wav", 4},
+        {"Data\\Scene2\\SoundSource\\S\\2.Wav", 4},
+        {"Data\\Scene2\\SoundSource\\S\\3.Wav", 4},
+        {"Data\\Scene2\\SoundSource\\S\\4.Wav", 4},
+    };
+    for (const auto& [path, db] : scaled) Replace(path, Scaled(path, db));
+    Outcome run = Check();
+    EXPECT_NE(run.status, 0);
+    for (const char* problem : {
+             "Data\\Scene3\\C2_Bgm.wav: music at -26.0 LUFS",
+             "Data\\Scene1\\Tree.wav: true peak",
+             "Data\\Common\\Beep.wav: its loudest 400 ms are 0.0 LU over its music",
+             "Data\\SessionAccount\\S4S3_Lumo.wav: -1.5 LU from",
+             "Data\\Score\\Scene2_S.Bsq: its phrase is 4.0 LU from its song",
+             "loudness: music from -26.0 (Data\\Scene3\\C2_Bgm.wav)",
+         }) {
+        EXPECT_NE(run.output.find(problem), std::string::npos) << problem << "\n" << run.output;
+    }
 }
 
 }  // namespace
