@@ -44,6 +44,15 @@ void StemTo(std::vector<float>& samples, double lufs) {
     ScaleByReading(samples, [&](const Loudness& loudness) { return lufs - loudness.integrated; });
 }
 
+std::vector<int16_t> AtGain(const std::vector<float>& samples, double gainDb) {
+    const double gain = DecibelsToGain(gainDb) * 32767.0;
+    std::vector<int16_t> out(samples.size());
+    for (size_t i = 0; i < samples.size(); ++i) {
+        out[i] = int16_t(std::clamp(std::lround(samples[i] * gain), -32767L, 32767L));
+    }
+    return out;
+}
+
 }  // namespace
 
 std::vector<float> RenderAtMusicLoudness(Synthesizer& synthesizer, const Piece& piece) {
@@ -80,15 +89,6 @@ std::vector<float> RenderMix(Synthesizer& synthesizer, const Piece& piece) {
 double GainToward(double measuredLufs, double targetLufs, const Loudness& loudness) {
     const double wanted = targetLufs - measuredLufs;
     return std::min(wanted, plan::kTruePeakCeilingDb - kPeakMarginDb - loudness.truePeak);
-}
-
-std::vector<int16_t> AtGain(const std::vector<float>& samples, double gainDb) {
-    const double gain = DecibelsToGain(gainDb) * 32767.0;
-    std::vector<int16_t> out(samples.size());
-    for (size_t i = 0; i < samples.size(); ++i) {
-        out[i] = int16_t(std::clamp(std::lround(samples[i] * gain), -32767L, 32767L));
-    }
-    return out;
 }
 
 Bytes MusicFile(const Piece& piece) {

@@ -31,7 +31,6 @@ std::vector<float> RenderMix(Synthesizer& synthesizer, const Piece& piece);
 // The gain that brings a sound of `measuredLufs` to `targetLufs`, less where its true peak
 // would pass the ceiling.
 double GainToward(double measuredLufs, double targetLufs, const Loudness& loudness);
-std::vector<int16_t> AtGain(const std::vector<float>& samples, double gainDb);
 
 // The upper-case file name of a data path, without its folder: "Data\Scene1\BgmB1.wav" ->
 // "BGMB1.WAV". Makers registered for several paths tell them apart by it.
