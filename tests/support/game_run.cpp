@@ -92,6 +92,16 @@ std::string LinkedDataTreeWith(const std::string& name, const std::string& file,
     return folder;
 }
 
+GameRun EnterWithBrokenFile(const std::string& game, const std::string& enterArguments,
+                            const std::string& file, const std::string* content) {
+    const std::string folder = LinkedDataTreeWith("dodoree-broken", file, content);
+    GameRun run = GameRun::Start(
+        game, std::string(content == nullptr ? "answer Cancel\n" : "") + "end 3000\n",
+        enterArguments, folder);
+    std::filesystem::remove_all(folder);
+    return run;
+}
+
 std::string LinkedDataTree(const std::string& name) {
     namespace fs = std::filesystem;
     const fs::path root = fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()));

@@ -35,6 +35,12 @@ std::string LinkedDataTree(const std::string& name);
 std::string LinkedDataTreeWith(const std::string& name, const std::string& file,
                                const std::string* content);
 
+// Runs the game binary for 3 s with `enterArguments` ("--enter ID_STAGE2 --user 0") on a linked
+// tree with one file removed or replaced (as LinkedDataTreeWith), answering Cancel to the disc
+// question a missing file asks; the tree is removed afterwards.
+GameRun EnterWithBrokenFile(const std::string& game, const std::string& enterArguments,
+                            const std::string& file, const std::string* content);
+
 // One script line: "at MS COMMAND".
 std::string At(uint32_t ms, const std::string& command);
 

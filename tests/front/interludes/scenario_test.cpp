@@ -236,12 +236,8 @@ TEST(InterludeScenario, AMovieMissingOrUnplayableStopsTheStartWithItsMessage) {
     for (const Case& c : {Case{"missing", nullptr}, Case{"its first 2 KB", &head},
                           Case{"empty", &empty}, Case{"a picture", &picture}}) {
         SCOPED_TRACE(c.what);
-        const std::string folder =
-            LinkedDataTreeWith("dodoree-movie-broken", "SceneLiaison/VFW_S2_8.avi", c.content);
-        // Cancel answers the disc question, which only a missing file asks.
-        const std::string script =
-            c.content == nullptr ? "answer Cancel\nend 3000\n" : "end 3000\n";
-        GameRun run = GameRun::Start(DODOREE_GAME, script, "--enter ID_MOVIE2", folder);
+        GameRun run = EnterWithBrokenFile(DODOREE_GAME, "--enter ID_MOVIE2",
+                                          "SceneLiaison/VFW_S2_8.avi", c.content);
         EXPECT_EQ(run.exitCode, 1);
         const std::vector<std::string> boxes = run.Events("msgbox ");
         if (c.content == nullptr) {
@@ -254,7 +250,6 @@ TEST(InterludeScenario, AMovieMissingOrUnplayableStopsTheStartWithItsMessage) {
         EXPECT_NE(boxes.back().find("msgbox 8 OK"), std::string::npos);
         EXPECT_TRUE(run.Has("enter-failed ID_MOVIE2 2"));
         EXPECT_FALSE(run.Has("movie start"));
-        fs::remove_all(folder);
     }
 }
 

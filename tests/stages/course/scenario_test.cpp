@@ -365,17 +365,13 @@ TEST(CourseScenario, AChartOrSoundTheCourseCannotUseStopsTheStartWithItsMessage)
                           Case{"Scene4/Razzo_vs_Lumo_R.wav", nullptr}}) {
         SCOPED_TRACE(std::string(c.file) + " " + (c.content != nullptr ? c.content : "missing"));
         const std::string text = c.content != nullptr ? c.content : "";
-        const std::string folder = LinkedDataTreeWith("dodoree-course-broken", c.file,
-                                                      c.content != nullptr ? &text : nullptr);
-        GameRun run = GameRun::Start(
-            DODOREE_GAME, std::string(c.content == nullptr ? "answer Cancel\n" : "") + "end 3000\n",
-            "--enter ID_STAGE4:3 --user 0", folder);
+        GameRun run = EnterWithBrokenFile(DODOREE_GAME, "--enter ID_STAGE4:3 --user 0", c.file,
+                                          c.content != nullptr ? &text : nullptr);
         EXPECT_EQ(run.exitCode, 1);
         ASSERT_FALSE(run.Events("msgbox ").empty());
         EXPECT_NE(run.Events("msgbox ").back().find("msgbox 8 OK"), std::string::npos);
         EXPECT_TRUE(run.Has("enter-failed ID_STAGE4 3"));
         EXPECT_FALSE(run.Has("sound play Data\\Scene4\\Razzo_Bgm.wav"));
-        fs::remove_all(folder);
     }
 }
 

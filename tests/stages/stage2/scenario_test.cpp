@@ -221,16 +221,12 @@ TEST(Stage2Scenario, APhraseThatCannotBePlayedOrAMissingSoundStopsTheStart) {
                           Case{"Scene2/SoundSource/W/8.Wav", nullptr}}) {
         SCOPED_TRACE(std::string(c.file) + " " + (c.content != nullptr ? c.content : "missing"));
         const std::string text = c.content != nullptr ? c.content : "";
-        const std::string folder = LinkedDataTreeWith("dodoree-stage2-broken", c.file,
-                                                      c.content != nullptr ? &text : nullptr);
-        GameRun run = GameRun::Start(
-            DODOREE_GAME, std::string(c.content == nullptr ? "answer Cancel\n" : "") + "end 3000\n",
-            "--enter ID_STAGE2 --user 0", folder);
+        GameRun run = EnterWithBrokenFile(DODOREE_GAME, "--enter ID_STAGE2 --user 0", c.file,
+                                          c.content != nullptr ? &text : nullptr);
         EXPECT_EQ(run.exitCode, 1);
         ASSERT_FALSE(run.Events("msgbox ").empty());
         EXPECT_NE(run.Events("msgbox ").back().find("msgbox 8 OK"), std::string::npos);
         EXPECT_TRUE(run.Has("enter-failed ID_STAGE2 0"));
-        fs::remove_all(folder);
     }
 }
 
