@@ -6,10 +6,10 @@
 
 #include <cmath>
 #include <cstdio>
-#include <future>
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "manifest/manifest.h"
@@ -17,6 +17,7 @@
 #include "music/loudness_plan.h"
 #include "music/phrase_pass.h"
 #include "music/stage2_songs.h"
+#include "pipeline/parallel.h"
 #include "tree_files.h"
 
 namespace {
@@ -40,20 +41,21 @@ std::string Figure(double value) {
 
 // Every sound of the tree, read and measured, several at a time.
 std::map<std::string, Sound> MeasureAll(const std::string& root) {
-    std::map<std::string, std::future<std::optional<Sound>>> pending;
+    std::vector<std::string> paths;
     for (const manifest::Entry& e : manifest::Entries()) {
-        if (e.kind != manifest::Kind::Wav) continue;
-        pending[e.path] = std::async(std::launch::async, [&root, path = e.path] {
-            std::optional<std::vector<float>> samples = ReadTreeSamples(root, path);
-            if (!samples) return std::optional<Sound>();
-            const Loudness loudness = MeasureLoudness(*samples, kSampleRate);
-            return std::optional<Sound>(Sound{std::move(*samples), loudness});
-        });
+        if (e.kind == manifest::Kind::Wav) paths.push_back(e.path);
     }
+    std::vector<std::optional<Sound>> measured(paths.size());
+    datagen::ForEachInParallel(
+        paths.size(), int(std::max(1u, std::thread::hardware_concurrency())), [&](size_t i) {
+            std::optional<std::vector<float>> samples = ReadTreeSamples(root, paths[i]);
+            if (!samples) return;  // the format check reports it
+            const Loudness loudness = MeasureLoudness(*samples, kSampleRate);
+            measured[i] = Sound{std::move(*samples), loudness};
+        });
     std::map<std::string, Sound> sounds;
-    for (auto& [path, future] : pending) {
-        std::optional<Sound> sound = future.get();
-        if (sound) sounds.emplace(path, std::move(*sound));  // the format check reports the rest
+    for (size_t i = 0; i < paths.size(); ++i) {
+        if (measured[i]) sounds.emplace(paths[i], std::move(*measured[i]));
     }
     return sounds;
 }

@@ -1,13 +1,12 @@
 #include "pipeline/tree_writer.h"
 
 #include <algorithm>
-#include <atomic>
 #include <fstream>
 #include <iterator>
 #include <numeric>
 #include <system_error>
-#include <thread>
 
+#include "pipeline/parallel.h"
 #include "pipeline/registry.h"
 
 namespace datagen {
@@ -86,16 +85,8 @@ std::vector<FileOutcome> WriteTree(const std::vector<const manifest::Entry*>& en
                      [&](size_t a, size_t b) { return Cost(*entries[a]) > Cost(*entries[b]); });
 
     std::vector<FileOutcome> outcomes(entries.size());
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t i; (i = next.fetch_add(1)) < order.size();) {
-            outcomes[order[i]] = MakeOne(*entries[order[i]], root);
-        }
-    };
-    std::vector<std::thread> threads;
-    for (int t = 1; t < std::max(1, jobs); ++t) threads.emplace_back(work);
-    work();
-    for (std::thread& t : threads) t.join();
+    ForEachInParallel(order.size(), jobs,
+                      [&](size_t i) { outcomes[order[i]] = MakeOne(*entries[order[i]], root); });
     return outcomes;
 }
 
