@@ -45,6 +45,7 @@ std::array<Rgb, 256> BuildPalette() {
         float t = (level - 1) / float(kGreyCount - 1);
         p[level] = Mix(Rgb{64, 56, 64}, Rgb{246, 243, 238}, t);
     }
+    p[kBlack] = {0, 0, 0};
     p[kWhite] = {255, 255, 255};
     constexpr int kBaseShade = 9;
     for (int h = 0; h < kHueCount; ++h) {
@@ -131,7 +132,7 @@ uint8_t Lighter(uint8_t index, int steps) {
         return Shade(static_cast<Hue>(hue), shade + steps);
     }
     if (index == kKey) return index;
-    int level = index == kInk ? 0 : (index == kWhite ? kGreyCount + 1 : index);
+    int level = index == kInk || index == kBlack ? 0 : (index == kWhite ? kGreyCount + 1 : index);
     level = std::clamp(level + steps, 0, kGreyCount + 1);
     return level == 0 ? kInk : (level > kGreyCount ? kWhite : Grey(level));
 }
