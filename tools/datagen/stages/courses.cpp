@@ -1,6 +1,6 @@
 // Stages 3 to 5: the places of the eleven courses and the players' strikes. Stage 3 plays in
-// the meadow from morning to evening; stage 4 on a little theatre stage in each rival's colour;
-// stage 5 in open-air night sessions. Every strike sheet holds rest, wind-up, hit and
+// the meadow from morning to evening; stage 4's theatres and stage 5's places have files of their
+// own. Every strike sheet holds rest, wind-up, hit and
 // follow-through, once for the left key and once, mirrored, for the right.
 
 #include <cmath>
@@ -48,38 +48,6 @@ void DrawMeadowCourse(kit::Surface& s, const std::string& seed, int timeOfDay) {
     kit::Draw(s, kit::Ellipse({330, 420}, 250, 40), kit::Body(Hue::Brown, 10));
 }
 
-void DrawTheatreCourse(kit::Surface& s, Hue hue) {
-    kit::DrawTheatre(s, 330, hue);
-    for (int i = 0; i < 7; ++i) {
-        float x = 40.0f + i * 95;
-        kit::Fill(s, kit::Polygon({{x - 8, 0}, {x + 8, 0}, {x + 60, 330}, {x - 60, 330}}),
-                  Shade(hue, 8));
-    }
-    for (int side = 0; side < 2; ++side) {
-        float x0 = side == 0 ? -40.0f : 560.0f;
-        kit::Draw(s, kit::RoundRect(x0, -20, x0 + 120, 500, 40), kit::Body(Hue::Red, 8));
-    }
-    kit::DrawValance(s);
-    for (int i = 0; i < 12; ++i)
-        kit::Draw(s, kit::Circle({20.0f + i * 55, 66}, 5), kit::Flat(Shade(Hue::Yellow, 13)));
-}
-
-void DrawNightCourse(kit::Surface& s, Hue hue, const std::string& seed) {
-    kit::DrawNightSky(s, 330, seed);
-    kit::Draw(s, kit::Circle({540, 70}, 30), kit::Body(Hue::Yellow, 12));
-    kit::DrawHills(s, 330, Hue::Dusk, seed);
-    kit::FillVertical(s, {0, 320, 640, 480}, kit::RampGradient(Hue::Green, 3, 5));
-    // Lanterns on a string in the rival's colour.
-    std::vector<Vec> string;
-    for (int x = 0; x <= 640; x += 40)
-        string.push_back({float(x), 110 + 30 * std::sin(x / 640.0f * 3.1416f)});
-    kit::Fill(s, kit::Curve(string, 1), kit::Grey(4));
-    for (size_t i = 1; i + 1 < string.size(); i += 2)
-        kit::Draw(s, kit::Ellipse(string[i] + Vec{0, 12}, 10, 13),
-                  kit::Body(i % 4 == 1 ? hue : Hue::Yellow, 11));
-    kit::Draw(s, kit::Ellipse({330, 430}, 280, 40), kit::Body(Hue::Brown, 8));
-}
-
 // ---- strikes ----
 
 // Strike phase -> how far the arms are raised, and whether the beat lands on this cell.
@@ -106,10 +74,15 @@ void DrawLumoStrike(kit::Surface& s, int phase, int side) {
     if (phase == 2) cast::DrawHitSpark(s, p, {side * 52.0f, 30}, 16);
 }
 
+// How far right of its cell's middle Tavi stands in each course: the game puts the cells of
+// courses 2 and 3 so far left that Tavi would stand behind the song meter (x < 101).
+constexpr float kTaviShift[3] = {0, 34, 18};
+
 // Tavi shakes a leafy tambourine on the side of the key.
-void DrawTaviStrike(kit::Surface& s, int phase, int side) {
+void DrawTaviStrike(kit::Surface& s, int course, int phase, int side) {
     cast::Pose p;
-    p.centre = {s.Width() / 2.0f, s.Height() - 84.0f};
+    p.centre = {s.Width() / 2.0f + kTaviShift[course - 1], s.Height() - 84.0f};
+    p.scale = course == 2 ? 0.9f : 1.0f;
     p.facing = side;
     p.arms = ArmsAt(phase);
     p.mood = phase == 2 ? cast::Mood::Excited : cast::Mood::Happy;
@@ -150,20 +123,15 @@ std::vector<datagen::PictureRegistrar> RegisterCourses() {
             DrawMeadowCourse(s, e.path, course - 1);
         });
         AddStrikes(out, c + "_Lumo", DrawLumoStrike);
-        AddStrikes(out, c + "_Tavi", DrawTaviStrike);
+        AddStrikes(out, c + "_Tavi", [course](kit::Surface& s, int phase, int side) {
+            DrawTaviStrike(s, course, phase, side);
+        });
     }
     for (int stage = 4; stage <= 5; ++stage) {
         const auto& rivals = stage == 4 ? cast::kStage4Rivals : cast::kStage5Rivals;
         for (cast::Rival who : rivals) {
             std::string r =
                 std::string("Data\\Scene") + std::to_string(stage) + "\\" + cast::RivalName(who);
-            out.emplace_back(r + "_Bkgnd.bmp",
-                             [who, stage](const manifest::Entry& e, kit::Surface& s) {
-                                 if (stage == 4)
-                                     DrawTheatreCourse(s, cast::RivalHue(who));
-                                 else
-                                     DrawNightCourse(s, cast::RivalHue(who), e.path);
-                             });
             AddStrikes(out, r + "_vs_Lumo", DrawLumoStrike);
             AddStrikes(out, r + "_Play", [who](kit::Surface& s, int phase, int side) {
                 DrawRivalStrike(s, who, phase, side);
