@@ -41,16 +41,17 @@ datagen::PictureMaker QuestionPanel(Hue border, const char* words, int buttonsTo
     };
 }
 
-// The key reminder after twenty seconds without a press: the keys to press, large.
+// The key reminder after twenty seconds without a press: the words inside the card, the keys to
+// press on either side of the yes button the game lays at (115, 101).
 void DrawKeyReminder1(const manifest::Entry&, kit::Surface& s) {
     Box card{4, 34, s.Width() - 4, s.Height() - 4};
     PeekingCard(s, card, Hue::Orange, cast::Peeker::Lumo, s.Width() * 0.8f);
-    kit::DrawTextCentred(s, {card.x0 + 10, card.y0 + 7, card.x1 - 10, card.y0 + 32},
+    kit::DrawTextCentred(s, {card.x0 + 12, card.y0 + 10, card.x1 - 12, card.y0 + 38},
                          "쉬고 있었나요?", Question(22));
-    // Everything stays above y = 101, where the game puts the yes button.
-    kit::DrawArrowKey(s, {40, 66, 84, 99}, -1);
-    kit::DrawArrowKey(s, {s.Width() - 84, 66, s.Width() - 40, 99}, 1);
-    kit::DrawTextCentred(s, {88, 66, s.Width() - 88, 100}, "처음부터\n다시 해요", BodyText(15), 2);
+    kit::DrawTextCentred(s, {card.x0 + 12, card.y0 + 40, card.x1 - 12, card.y0 + 64},
+                         "처음부터 다시 해요", BodyText(18));
+    kit::DrawArrowKey(s, {46, 101, 94, 143}, -1);
+    kit::DrawArrowKey(s, {s.Width() - 94, 101, s.Width() - 46, 143}, 1);
 }
 
 void DrawKeyReminder3(const manifest::Entry&, kit::Surface& s) {

@@ -94,22 +94,29 @@ datagen::PictureMaker SingingClip(int clip) {
     };
 }
 
-// A Nubla: asleep at cell 0, waking over the first cells, then dancing.
+// Where each Nubla floats inside its cell. The game lays the seven cells over one another
+// (from (357, 140) to (502, 132)); these places put the clouds in two staggered rows, four above
+// and three below, so that every cloud stands apart and every face shows.
+constexpr Vec kNublaCentres[7] = {{68, 49}, {72, 24}, {30, 48}, {63, 21},
+                                  {69, 53}, {57, 26}, {45, 26}};
+constexpr float kNublaScale = 0.6f;
+
+// A Nubla: asleep at cell 0, waking over the first cells, then dancing on its spot.
 datagen::PictureMaker Nubla(int which) {
     return [which](const manifest::Entry& e, kit::Surface& sheet) {
         kit::ForEachCell(sheet, e.cells, [which](kit::Surface& cell, int i) {
             cast::Pose p;
-            p.centre = {50, 38};
-            p.scale = 0.88f;
+            p.centre = kNublaCentres[which];
+            p.scale = kNublaScale;
             float wake = std::min(1.0f, i / 10.0f);
             p.mood =
                 i == 0 ? cast::Mood::Sleepy : (i < 10 ? cast::Mood::Happy : cast::Mood::Excited);
             p.blink = 0.9f * (1 - wake);
             if (i >= 10) {
                 float t = (i - 10) / 80.0f * kTwoPi * (4 + which % 3);
-                p.centre.y += std::sin(t) * 4;
-                p.squash = 0.2f * std::cos(t);
-                p.tilt = 0.12f * std::sin(t * 0.5f);
+                p.centre.y -= std::fabs(std::sin(t)) * 2;
+                p.squash = 0.08f * std::cos(t);
+                p.tilt = 0.1f * std::sin(t * 0.5f);
                 p.mouth = 0.3f + 0.3f * std::sin(t);
             }
             cast::DrawNubla(cell, which, p);
