@@ -99,4 +99,19 @@ void DrawCard(Surface& s, Box box, Hue border, float radius) {
     Fill(s, cream & RoundRect(box.x0, box.y0, box.x1, box.y0 + 14, radius), kWhite);
 }
 
+void DrawSpeechBubble(Surface& s, Box box, Vec tail, Hue border, const std::string& words,
+                      int textSize) {
+    Vec middle{(box.x0 + box.x1) / 2.0f, (box.y0 + box.y1) / 2.0f};
+    // A wedge from the middle out to the tip; the bubble hides the part inside it.
+    Vec across = {-(tail.y - middle.y), tail.x - middle.x};
+    float k = 30.0f / std::max(1.0f, Length(across));
+    Shape bubble = RoundRect(box.x0, box.y0, box.x1, box.y1, 24) |
+                   Polygon({middle + across * k, middle - across * k, tail});
+    Draw(s, bubble, Flat(kWhite));
+    Outline(s, bubble, Shade(border, 8), 4);
+    Outline(s, bubble, kInk, 2);
+    TextStyle style{Face::Button, textSize, kInk};
+    DrawTextCentred(s, {box.x0 + 14, box.y0 + 8, box.x1 - 14, box.y1 - 8}, words, style, 8);
+}
+
 }  // namespace kit

@@ -59,4 +59,9 @@ void DesaturateSurface(Surface& s, float amount = 0.8f);
 // A cream card with rounded corners, a coloured border and the ink outline, inside box.
 void DrawCard(Surface& s, Box box, Hue border, float radius = 18);
 
+// A white speech bubble inside box with a tail pointing out to `tail` (outside the box), and the
+// lines of `words` (split at '\n') centred in it: what a parent reads aloud to the child.
+void DrawSpeechBubble(Surface& s, Box box, Vec tail, Hue border, const std::string& words,
+                      int textSize = 22);
+
 }  // namespace kit

@@ -71,14 +71,15 @@ void AddStage5(TableBuilder& t) {
 void AddAccountScreens(TableBuilder& t) {
     t.Background("Data\\SceneAccount\\Bkgnd4.bmp");
     t.Background("Data\\SceneAccount\\Bkgnd5.bmp");
-    t.Sheet("Data\\SceneAccount\\OKBtn.bmp", 70, 42, 2);
+    t.Sheet("Data\\SceneAccount\\OKBtn.bmp", 120, 46, 2);
     t.Sound("Data\\SceneAccount\\Bgm.wav");
 
     const std::string s = "Data\\SessionAccount\\";
     // Play buttons: normal, highlighted, playing. The run button: normal, highlighted.
     t.Sheet(s + "LumoPlayBtn1.bmp", 150, 70, 3);
     t.Sheet(s + "SessionPlayBtn.bmp", 200, 70, 3);
-    t.Sheet(s + "RunBtn.bmp", 76, 46, 2);
+    // Its corner stands at (558, 13), so 82 px is all the width the screen leaves it.
+    t.Sheet(s + "RunBtn.bmp", 82, 60, 2);
     for (int stage = 4; stage <= 5; ++stage) {
         for (int session = 1; session <= 4; ++session) {
             std::string page = s + "S" + std::to_string(stage) + "S" + std::to_string(session);
