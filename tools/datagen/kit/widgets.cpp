@@ -25,6 +25,9 @@ Box ButtonFace(int width, int height, ButtonState state) {
 void DrawButton(Surface& cell, const ButtonLook& look, ButtonState state) {
     const int w = cell.Width(), h = cell.Height();
     const int side = SideDepth(h);
+    // Every greyed button wears the same grey, whatever its own colour, so that all locked
+    // buttons look locked alike.
+    const Hue hue = state == ButtonState::Greyed ? Hue::Dusk : look.hue;
     Box face = ButtonFace(w, h, state);
     float radius = look.radius > 0 ? look.radius : std::min(face.Width(), face.Height()) * 0.32f;
     bool down = state == ButtonState::Pressed || state == ButtonState::Selected;
@@ -37,14 +40,14 @@ void DrawButton(Surface& cell, const ButtonLook& look, ButtonState state) {
     }
     // The side of the raised button, then its face on top.
     Shape sideShape = RoundRect(face.x0, kGlowMargin + side, face.x1, h - kGlowMargin, radius);
-    Draw(cell, sideShape, Flat(Shade(look.hue, base - 5)));
+    Draw(cell, sideShape, Flat(Shade(hue, base - 5)));
     Shape faceShape = RoundRect(face.x0, face.y0, face.x1, face.y1, radius);
-    Paint facePaint = Flat(Shade(look.hue, base));
+    Paint facePaint = Flat(Shade(hue, base));
     Draw(cell, faceShape, facePaint);
     // A soft sheen over the upper part of the face.
     Shape sheen = RoundRect(face.x0 + 4, face.y0 + 3, face.x1 - 4, face.y0 + face.Height() * 0.45f,
                             std::max(2.0f, radius - 4));
-    Fill(cell, sheen, Shade(look.hue, base + 2));
+    Fill(cell, sheen, Shade(hue, base + 2));
 
     Box inner{face.x0 + 2, face.y0 + 2, face.x1 - 2, face.y1 - 2};
     Box labelBox = inner;
@@ -61,14 +64,14 @@ void DrawButton(Surface& cell, const ButtonLook& look, ButtonState state) {
         int lines = int(std::count(look.label.begin(), look.label.end(), '\n')) + 1;
         int size = look.textSize > 0 ? look.textSize
                                      : std::clamp(labelBox.Height() * 6 / (10 * lines), 10, 30);
-        TextStyle style{Face::Button, size, kWhite, Shade(look.hue, 2), 2};
+        TextStyle style{Face::Button, size, kWhite, Shade(hue, 2), 2};
         DrawTextCentred(cell, labelBox, look.label, style, 0);
     }
     if (state == ButtonState::Selected) {
         Draw(cell, Star({float(face.x1 - 7), float(face.y0 + 7)}, 7, 3.2f, 5),
              Flat(Shade(Hue::Yellow, 10)));
     }
-    if (state == ButtonState::Greyed) DesaturateSurface(cell);
+    if (state == ButtonState::Greyed) DesaturateSurface(cell, 1.0f);
 }
 
 void DrawButtonSheet(Surface& sheet, const ButtonLook& look,

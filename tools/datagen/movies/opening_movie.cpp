@@ -28,7 +28,7 @@ FrameDrawer OpeningScript() {
     return [sky, land](kit::Surface& s, const MovieClock& c) {
         float t = c.seconds;
         Show(s, sky);
-        kit::DrawSun(s, {400, 250 - 170 * c.Between(0, 4)}, 34);
+        kit::DrawSun(s, {452, 250 - 180 * c.Between(0, 4)}, 34);
         for (int i = 0; i < 3; ++i) {
             float x = std::fmod(60 + i * 190 + t * (8 + i * 3), kWidth + 160) - 80;
             kit::DrawCloud(s, {x, 40.0f + i * 28}, 0.6f + i * 0.1f);
@@ -57,8 +57,10 @@ FrameDrawer OpeningScript() {
         tavi.scale = 0.9f;
         cast::DrawTavi(s, tavi);
 
-        if (t > 6) DrawRisingNotes(s, {200, kGround - 100}, t - 6, 6, 34);
-        if (t > 8) DrawRisingNotes(s, {330, kGround - 150}, t - 8, 5, 32);
+        // The notes stay below the title, the sun stays right of it and the line under the title
+        // goes down onto the meadow, so that none of them covers another.
+        if (t > 6) DrawRisingNotes(s, {200, kGround - 100}, t - 6, 6, 34, 76);
+        if (t > 8) DrawRisingNotes(s, {330, kGround - 110}, t - 8, 5, 32, 64);
 
         // The title drops into the sky and settles; the line under it follows.
         if (t > 8.5f) {
@@ -66,7 +68,7 @@ FrameDrawer OpeningScript() {
             int y = int(-90 + 100 * drop);
             DrawCaption(s, {0, y, kWidth, y + 100}, "도도리", 86, Hue::Yellow, t, 8.5f);
         }
-        DrawCaption(s, {0, 108, kWidth, 146}, "루모와 함께 노래해요!", 30, Hue::Sky, t, 10.2f);
+        DrawCaption(s, {0, 334, kWidth, 374}, "루모와 함께 노래해요!", 30, Hue::Sky, t, 10.2f);
     };
 }
 

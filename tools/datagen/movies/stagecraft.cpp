@@ -34,15 +34,17 @@ float Bounce(float t) {
     return 1 - std::cos(t * kPi * 1.25f) * std::exp(-t * 4.0f);
 }
 
-void DrawRisingNotes(kit::Surface& s, kit::Vec origin, float seconds, int count, float size) {
+void DrawRisingNotes(kit::Surface& s, kit::Vec origin, float seconds, int count, float size,
+                     float rise) {
     const kit::Hue hues[] = {kit::Hue::Yellow, kit::Hue::Pink, kit::Hue::Sky, kit::Hue::Leaf,
                              kit::Hue::Orange};
     for (int i = 0; i < count; ++i) {
         float age = seconds - i * 0.45f;
         if (age <= 0) continue;
-        age = std::fmod(age, 2.6f);
+        constexpr float kFlight = 2.6f;
+        age = std::fmod(age, kFlight);
         kit::Vec at{origin.x + std::sin(age * 2.4f + i) * 14 + (i % 3 - 1) * 12,
-                    origin.y - age * 46};
+                    origin.y - age * rise / kFlight};
         kit::Draw(s, kit::NoteShape(at, size, std::sin(age * 3 + i) * 0.3f),
                   kit::Body(hues[i % 5], 10));
     }

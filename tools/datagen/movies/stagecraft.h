@@ -23,8 +23,10 @@ float Hop(float t, int hops, float height);
 float Bounce(float t);
 
 // Music notes that rise from `origin` and sway, for `seconds` into their flight; `count` of them,
-// each starting a little after the last, in changing colours.
-void DrawRisingNotes(kit::Surface& s, kit::Vec origin, float seconds, int count, float size);
+// each starting a little after the last, in changing colours; each climbs `rise` pixels before
+// the next round of it starts again at the origin.
+void DrawRisingNotes(kit::Surface& s, kit::Vec origin, float seconds, int count, float size,
+                     float rise = 120);
 
 // A caption in big round lettering that pops in from `from` seconds on.
 void DrawCaption(kit::Surface& s, kit::Box box, const std::string& text, int size, kit::Hue hue,

@@ -37,9 +37,15 @@ void DrawHelp(kit::Surface& s, kit::Box card, const char* title,
         kit::Draw(s, kit::RoundRect(badge.x0, badge.y0, badge.x1, badge.y1, 10),
                   kit::Flat(Shade(lines[i].hue, 9)));
         lines[i].icon(s, {badge.x0 + 4, badge.y0 + 3, badge.x1 - 4, badge.y1 - 3});
-        kit::DrawParagraph(s,
-                           {badge.x1 + 16, y + (rowHeight - 28) / 2, card.x1 - 20, y + rowHeight},
-                           lines[i].text, {kit::Face::BodyBold, 21, kit::kInk});
+        // The line's words, one or two lines of them, in the middle of the row.
+        kit::TextStyle words{kit::Face::BodyBold, 20, kit::kInk};
+        constexpr int kGap = 4;
+        int textX0 = badge.x1 + 16, textX1 = card.x1 - 20;
+        int count = int(kit::WrapText(lines[i].text, words, textX1 - textX0).size());
+        int height = count * kit::LineHeight(words) + (count - 1) * kGap;
+        int top = y + (rowHeight - height) / 2;
+        kit::DrawParagraph(s, {textX0, top, textX1, top + height + 2}, lines[i].text, words, false,
+                           kGap);
     }
 }
 
@@ -56,10 +62,10 @@ const datagen::PictureRegistrar kHubHelp("data\\SceneSel\\Help.bmp", [](const ma
           "1~5단계 단추를 눌러 놀이를 골라요."},
          {Hue::Cream, screens::DrawArrowKeys, "← → 키로 박자에 맞춰 눌러요."},
          {Hue::Purple, [](kit::Surface& c, kit::Box b) { White(screens::DrawNoteIcon, c, b); },
-          "듣기: 내가 연주한 음악을 들어요."},
-         {Hue::Green, screens::DrawFriendsIcon, "친구: 다른 친구로 바꿔요."},
+          "듣기: 지나온 단계의 노래를 다시 들어요."},
+         {Hue::Pink, screens::DrawFriendsIcon, "친구: 다른 친구로 바꿔요."},
          {Hue::Gold, [](kit::Surface& c, kit::Box b) { White(screens::DrawGearIcon, c, b); },
-          "설정: 영상, 쉬운 놀이, 소리를 정해요."},
+          "설정: 영상 보기, 놀이 방법(쉽게·보통),\n끝난 연주 다시 보기, 소리 크기를 정해요."},
          {Hue::Red, screens::DrawDoorIcon, "끝: 오늘 놀이를 마쳐요."}});
 });
 

@@ -1,6 +1,7 @@
 // The replay gallery: a music room with a shelf for each stage and a button per recording
 // (closed with a lock, open, pointed at, playing), and the return button.
 
+#include <algorithm>
 #include <string>
 
 #include "kit/gradient.h"
@@ -53,12 +54,15 @@ const datagen::PictureRegistrar kBackground("Data\\Replay\\Bkgnd.bmp", [](const 
                              {36, 300, 384, "3단계"},
                              {250, 620, 67, "4단계"},
                              {250, 620, 224, "5단계"}};
+    // Each shelf's title sits inside its back board, above the buttons that stand at sh.y; the
+    // lowest shelf's buttons reach down to row 476, so its board ends at the screen's edge.
     for (const Shelf& sh : shelves) {
-        kit::Draw(s, kit::RoundRect(sh.x0, sh.y - 30, sh.x1, sh.y + 104, 14),
+        int bottom = std::min(sh.y + 108, 479);
+        kit::Draw(s, kit::RoundRect(sh.x0, sh.y - 38, sh.x1, bottom - 4, 14),
                   kit::Flat(Shade(Hue::Brown, 12)));
-        kit::Draw(s, kit::RoundRect(sh.x0 - 4, sh.y + 96, sh.x1 + 4, sh.y + 108, 4),
+        kit::Draw(s, kit::RoundRect(sh.x0 - 4, bottom - 10, sh.x1 + 4, bottom, 4),
                   kit::Body(Hue::Brown, 8));
-        kit::DrawText(s, sh.x0 + 10, sh.y - 30, sh.title,
+        kit::DrawText(s, sh.x0 + 14, sh.y - 33, sh.title,
                       {kit::Face::Button, 20, Shade(Hue::Brown, 2)});
     }
     kit::DrawText(s, 330, 360, "음악 상자",

@@ -56,10 +56,12 @@ void DrawStageButton(kit::Surface& sheet, int stage, const std::vector<ButtonSta
     kit::ButtonLook look = kit::Labelled(kHues[stage - 1], std::to_string(stage) + "단계", 16);
     look.labelBelowIcon = true;
     look.radius = 18;
-    look.icon = [stage](kit::Surface& s, kit::Box face, ButtonState) {
+    look.icon = [stage](kit::Surface& s, kit::Box face, ButtonState state) {
         screens::DrawFigureIn(s, screens::StageFigure(stage),
                               {face.x0 + 6, face.y0 + 2, face.x1 - 6, face.y1},
                               cast::Mood::Excited);
+        if (state == ButtonState::Greyed) screens::DrawLockIcon(s, {face.x1 - 30, face.y0 + 4,
+                                                                   face.x1 - 4, face.y0 + 34});
     };
     kit::DrawButtonSheet(sheet, look, states);
 }
@@ -85,7 +87,8 @@ struct FunctionButton {
 const FunctionButton kFunctions[] = {
     {"data\\SceneSel\\ReplayBtn.bmp", "듣기", Hue::Purple,
      [](kit::Surface& s, kit::Box b) { screens::DrawNoteIcon(s, b, kit::kWhite); }},
-    {"data\\SceneSel\\UserSelBtn.bmp", "친구", Hue::Green, screens::DrawFriendsIcon},
+    // Pink, so that green Tavi and blue Lumo stand out on it.
+    {"data\\SceneSel\\UserSelBtn.bmp", "친구", Hue::Pink, screens::DrawFriendsIcon},
     {"data\\SceneSel\\FuncSetBtn.bmp", "설정", Hue::Gold,
      [](kit::Surface& s, kit::Box b) { screens::DrawGearIcon(s, b, kit::kWhite); }},
     {"data\\SceneSel\\HelpBtn.bmp", "도움말", Hue::Sky,

@@ -24,14 +24,15 @@ const datagen::PictureRegistrar kSelectBackground(
     "Data\\UserSel\\Bkgnd.bmp", [](const manifest::Entry& e, kit::Surface& s) {
         kit::Random rng(e.path);
         kit::DrawMeadowScene(s, rng, Hue::Sky, -1);
-        // The pond with the stones' planks; names and points are written over them by the game.
+        // The pond with the stones' planks; names and points are written over them by the game,
+        // on white labels, so the planks' label areas are white too.
         kit::FillWith(s, kit::RoundRect(236, 30, 632, 462, 40), [](int x, int y) {
             return kit::RampGradient(Hue::Teal, 11, 7).At((y - 30) / 432.0f, x, y);
         });
         for (int i = 0; i < 10; ++i) {
             float y = 50 + 40.0f * i;
             kit::Draw(s, kit::RoundRect(300, y, 608, y + 26, 8), kit::Body(Hue::Brown, 10));
-            kit::Fill(s, kit::RoundRect(304, y + 4, 604, y + 22, 5), Shade(Hue::Cream, 14));
+            kit::Fill(s, kit::RoundRect(304, y + 4, 604, y + 22, 5), kit::kWhite);
         }
         kit::DrawText(s, 18, 20, "누가 놀까요?",
                       {kit::Face::Title, 32, kit::kWhite, Shade(Hue::Sky, 3), 3});
