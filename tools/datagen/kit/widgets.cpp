@@ -54,7 +54,7 @@ void DrawButton(Surface& cell, const ButtonLook& look, ButtonState state) {
     if (look.icon) {
         Box iconBox = inner;
         if (look.labelBelowIcon && !look.label.empty()) {
-            int labelHeight = std::max(12, inner.Height() / 3);
+            int labelHeight = std::max({12, inner.Height() / 3, look.textSize + 2});
             iconBox.y1 -= labelHeight;
             labelBox.y0 = iconBox.y1 - 2;
         }

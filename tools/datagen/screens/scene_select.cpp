@@ -98,7 +98,7 @@ const FunctionButton kFunctions[] = {
 };
 
 void DrawFunctionButton(const FunctionButton& f, kit::Surface& s) {
-    kit::ButtonLook look = kit::Labelled(f.hue, f.label, 12);
+    kit::ButtonLook look = kit::Labelled(f.hue, f.label, 16);
     look.labelBelowIcon = true;
     look.icon = [&f](kit::Surface& cell, kit::Box face, ButtonState) {
         f.icon(cell, {face.x0 + 4, face.y0 + 2, face.x1 - 4, face.y1});
