@@ -9,10 +9,10 @@
 //   kit::DrawButtonSheet(canvas, yes, {kit::ButtonState::Normal, kit::ButtonState::Highlighted});
 //
 // Buttons are rounded and raised (a darker side below the face); Highlighted is lighter with a
-// warm glow, Pressed sits down on its side, Greyed is one grey for every button, Selected is pressed with a
-// gold star. Every state keeps the same outer size, so cells line up. Panels are cream cards
-// with a coloured border; `DrawCard` leaves the rest of the surface as it was, so a character
-// may peek from behind or over an edge (draw it before or after the card).
+// warm glow, Pressed sits down on its side, Greyed is one grey for every button, Selected is
+// pressed with a gold star. Every state keeps the same outer size, so cells line up. Panels are
+// cream cards with a coloured border; `DrawCard` leaves the rest of the surface as it was, so a
+// character may peek from behind or over an edge (draw it before or after the card).
 
 #include <functional>
 #include <string>

@@ -60,8 +60,8 @@ void DrawStageButton(kit::Surface& sheet, int stage, const std::vector<ButtonSta
         screens::DrawFigureIn(s, screens::StageFigure(stage),
                               {face.x0 + 6, face.y0 + 2, face.x1 - 6, face.y1},
                               cast::Mood::Excited);
-        if (state == ButtonState::Greyed) screens::DrawLockIcon(s, {face.x1 - 30, face.y0 + 4,
-                                                                   face.x1 - 4, face.y0 + 34});
+        if (state == ButtonState::Greyed)
+            screens::DrawLockIcon(s, {face.x1 - 30, face.y0 + 4, face.x1 - 4, face.y0 + 34});
     };
     kit::DrawButtonSheet(sheet, look, states);
 }

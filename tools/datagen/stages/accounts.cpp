@@ -6,8 +6,8 @@
 #include "cast/cast.h"
 #include "kit/lettering.h"
 #include "kit/scenery.h"
-#include "kit/text.h"
 #include "kit/shapes.h"
+#include "kit/text.h"
 #include "kit/widgets.h"
 #include "pipeline/registry.h"
 

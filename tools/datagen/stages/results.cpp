@@ -34,10 +34,11 @@ void DrawRoundArrow(kit::Surface& s, Vec c, float size) {
     kit::Draw(s, kit::Arc(c, r, -0.2f * kPi, 1.45f * kPi, size * 0.08f), kit::Body(Hue::Sky, 10));
     // The head at the arc's start, pointing on round the circle.
     Vec tip = kit::Polar(c, r, -0.2f * kPi);
-    kit::Draw(s,
-              kit::Polygon({tip + Vec{-size * 0.2f, -size * 0.02f}, tip + Vec{size * 0.14f, -size * 0.1f},
-                            tip + Vec{size * 0.02f, size * 0.22f}}),
-              kit::Body(Hue::Sky, 10));
+    kit::Draw(
+        s,
+        kit::Polygon({tip + Vec{-size * 0.2f, -size * 0.02f}, tip + Vec{size * 0.14f, -size * 0.1f},
+                      tip + Vec{size * 0.02f, size * 0.22f}}),
+        kit::Body(Hue::Sky, 10));
 }
 
 void DrawSleepingMoon(kit::Surface& s, Vec c, float size) {
@@ -45,16 +46,19 @@ void DrawSleepingMoon(kit::Surface& s, Vec c, float size) {
                       kit::Circle(c + Vec{size * 0.2f, -size * 0.12f}, size * 0.3f);
     kit::Draw(s, moon, kit::Body(Hue::Yellow, 11));
     // A closed eye and a small smile on the crescent.
-    kit::Draw(s, kit::Arc(c + Vec{-size * 0.2f, -size * 0.02f}, size * 0.06f, 0.1f * kPi,
-                          0.9f * kPi, 1.6f),
-              kit::Flat(kit::kInk));
+    kit::Draw(
+        s,
+        kit::Arc(c + Vec{-size * 0.2f, -size * 0.02f}, size * 0.06f, 0.1f * kPi, 0.9f * kPi, 1.6f),
+        kit::Flat(kit::kInk));
     kit::Lettering z{kit::Face::Title, int(size * 0.24f), kit::kWhite, Shade(Hue::Sky, 12)};
     z.outlineWidth = 2;
-    kit::DrawLettering(s, {int(c.x + size * 0.12f), int(c.y - size * 0.5f), int(c.x + size * 0.5f),
-                           int(c.y - size * 0.1f)},
+    kit::DrawLettering(s,
+                       {int(c.x + size * 0.12f), int(c.y - size * 0.5f), int(c.x + size * 0.5f),
+                        int(c.y - size * 0.1f)},
                        "z", z);
-    kit::DrawLettering(s, {int(c.x + size * 0.22f), int(c.y - size * 0.12f), int(c.x + size * 0.5f),
-                           int(c.y + size * 0.2f)},
+    kit::DrawLettering(s,
+                       {int(c.x + size * 0.22f), int(c.y - size * 0.12f), int(c.x + size * 0.5f),
+                        int(c.y + size * 0.2f)},
                        "z", z);
 }
 
@@ -105,8 +109,8 @@ datagen::PictureMaker Result(ResultLook look) {
         float cueSize = h - 6.0f;
         int cueX0 = look.cueOnRight ? w - int(cueSize) - 2 : 2;
         look.cue(s, {cueX0 + cueSize / 2, h / 2.0f}, cueSize);
-        Box words = look.cueOnRight ? Box{4, 2, cueX0 - 4, h - 2} : Box{cueX0 + int(cueSize) + 4, 2,
-                                                                       w - 4, h - 2};
+        Box words = look.cueOnRight ? Box{4, 2, cueX0 - 4, h - 2}
+                                    : Box{cueX0 + int(cueSize) + 4, 2, w - 4, h - 2};
         kit::Lettering big{kit::Face::Title, h * 62 / 100, Shade(look.top, 12),
                            Shade(look.bottom, 8)};
         big.outlineWidth = 4;
@@ -131,7 +135,8 @@ const datagen::PictureRegistrar kRest("Data\\Common\\Rest.bmp",
                                       Result({"쉬어요", Hue::Leaf, Hue::Green, DrawSleepingMoon,
                                               false}));
 const datagen::PictureRegistrar kNext("Data\\Common\\Next.bmp",
-                                      Result({"다음", Hue::Pink, Hue::Rose, DrawOnwardArrow, true}));
+                                      Result({"다음", Hue::Pink, Hue::Rose, DrawOnwardArrow,
+                                              true}));
 const datagen::PictureRegistrar kAllClear("Data\\Common\\ALLClear.bmp",
                                           Result({"모두 통과!", Hue::Yellow, Hue::Red, DrawCrown,
                                                   false}));

@@ -24,7 +24,6 @@ using stages::Players;
 
 constexpr int kBoards = 330;
 
-
 // ---- backdrops, painted between the side curtains ----
 
 void DrawAutumnWood(kit::Surface& s, Hue, kit::Random& rng) {
@@ -46,8 +45,7 @@ void DrawAutumnWood(kit::Surface& s, Hue, kit::Random& rng) {
 
 void DrawStarryNight(kit::Surface& s, Hue hue, kit::Random& rng) {
     kit::FillVertical(s, {0, 0, 640, kBoards}, kit::RampGradient(Hue::Blue, 3, 7));
-    kit::Shape moon =
-        kit::Circle({200, 110}, 46) - kit::Circle({226, 92}, 40);
+    kit::Shape moon = kit::Circle({200, 110}, 46) - kit::Circle({226, 92}, 40);
     kit::Draw(s, moon, kit::Body(Hue::Yellow, 12));
     for (int i = 0; i < 30; ++i) {
         Vec p{rng.Uniform(80, 560), rng.Uniform(40, 300)};
@@ -78,9 +76,10 @@ void DrawRooftops(kit::Surface& s, Hue hue, kit::Random& rng) {
     }
     // A picket fence along the back of the boards.
     for (float x = 70; x < 570; x += 22)
-        kit::Draw(s, kit::Polygon({{x, kBoards}, {x, 296}, {x + 7, 288}, {x + 14, 296}, {x + 14,
-                                                                                    kBoards}}),
-                  kit::Flat(Shade(Hue::Cream, 13)));
+        kit::Draw(
+            s,
+            kit::Polygon({{x, kBoards}, {x, 296}, {x + 7, 288}, {x + 14, 296}, {x + 14, kBoards}}),
+            kit::Flat(Shade(Hue::Cream, 13)));
 }
 
 void DrawFlowerGarden(kit::Surface& s, Hue hue, kit::Random& rng) {
@@ -129,7 +128,8 @@ void DrawRivalTheatre(kit::Surface& s, const Theatre& t, const std::string& seed
             kit::Fill(s, kit::Capsule({x0 + fold * 40, 0}, {x0 + fold * 40, 480}, 2),
                       Shade(hue, 5));
         float cordX = side == 0 ? 70.0f : 570.0f;
-        kit::Draw(s, kit::Capsule({cordX - 12, 300}, {cordX + 12, 300}, 5), kit::Body(Hue::Gold, 11));
+        kit::Draw(s, kit::Capsule({cordX - 12, 300}, {cordX + 12, 300}, 5),
+                  kit::Body(Hue::Gold, 11));
     }
     for (float x = 32; x - 38 < 640; x += 64)
         kit::Draw(s, kit::Ellipse({x, 8}, 38, 40), kit::Body(t.valance, 8));
@@ -147,8 +147,9 @@ constexpr Theatre kTheatres[] = {
 std::vector<datagen::PictureRegistrar> RegisterTheatres() {
     std::vector<datagen::PictureRegistrar> out;
     for (const Theatre& t : kTheatres) {
-        out.emplace_back(std::string("Data\\Scene4\\") + cast::RivalName(t.who) + "_Bkgnd.bmp",
-                         [t](const manifest::Entry& e, kit::Surface& s) { DrawRivalTheatre(s, t, e.path); });
+        out.emplace_back(
+            std::string("Data\\Scene4\\") + cast::RivalName(t.who) + "_Bkgnd.bmp",
+            [t](const manifest::Entry& e, kit::Surface& s) { DrawRivalTheatre(s, t, e.path); });
     }
     return out;
 }

@@ -24,7 +24,6 @@ using stages::Players;
 
 constexpr int kHorizon = 236;
 
-
 void DrawFeetShadows(kit::Surface& s, Players at, uint8_t color) {
     kit::Fill(s, kit::Ellipse(stages::LumoFeet(at) + Vec{0, -4}, 62, 11), color);
     kit::Fill(s, kit::Ellipse(stages::RivalFeet(at) + Vec{0, -4}, 58, 11), color);
@@ -44,8 +43,7 @@ void DrawFair(kit::Surface& s, Hue hue, Players at, const std::string& seed) {
         kit::Draw(s, kit::RoundRect(rim.x - 9, rim.y - 4, rim.x + 9, rim.y + 12, 4),
                   kit::Body(k % 2 ? hue : Hue::Sky, 10));
     }
-    kit::Fill(s, kit::Polygon({{548, 150}, {510, kHorizon}, {586, kHorizon}}),
-              Shade(Hue::Dusk, 4));
+    kit::Fill(s, kit::Polygon({{548, 150}, {510, kHorizon}, {586, kHorizon}}), Shade(Hue::Dusk, 4));
     for (int i = 0; i < 6; ++i) {
         float x0 = 230 + i * 30.0f;
         kit::Draw(s, kit::Polygon({{320, 96}, {x0, 236}, {x0 + 30, 236}}),
@@ -99,7 +97,8 @@ void DrawBeach(kit::Surface& s, Hue hue, Players at, const std::string& seed) {
     kit::Fill(s, kit::Ellipse({288, 304}, 40, 7), Shade(Hue::Cream, 8));
     for (int i = 0; i < 9; ++i) {
         Vec p{rng.Uniform(200, 360), rng.Uniform(330, 470)};
-        kit::Draw(s, kit::Ellipse(p, 6, 4.5f), kit::Flat(i % 2 ? Shade(Hue::Pink, 12) : kit::kWhite));
+        kit::Draw(s, kit::Ellipse(p, 6, 4.5f),
+                  kit::Flat(i % 2 ? Shade(Hue::Pink, 12) : kit::kWhite));
     }
     DrawFeetShadows(s, at, Shade(Hue::Cream, 8));
 }
@@ -112,7 +111,8 @@ void DrawSnowyYard(kit::Surface& s, Hue hue, Players at, const std::string& seed
     kit::DrawHill(s, 520, 170, kHorizon, 200, Hue::Sky, 13);
     // A cottage with warm windows.
     kit::Draw(s, kit::RoundRect(238, 150, 362, 240, 4), kit::Body(hue, 9));
-    kit::Draw(s, kit::RoundPolygon({{226, 156}, {300, 102}, {374, 156}}, 4), kit::Flat(kit::kWhite));
+    kit::Draw(s, kit::RoundPolygon({{226, 156}, {300, 102}, {374, 156}}, 4),
+              kit::Flat(kit::kWhite));
     for (int k = 0; k < 2; ++k) {
         float x = 256 + k * 66.0f;
         kit::Draw(s, kit::RoundRect(x, 172, x + 24, 196, 3), kit::Flat(Shade(Hue::Yellow, 12)));
@@ -158,8 +158,9 @@ void DrawClearing(kit::Surface& s, Hue hue, Players at, const std::string& seed)
         Vec p{220.0f + i * 40, 300.0f + (i % 2) * 24};
         kit::Draw(s, kit::RoundRect(p.x - 4, p.y - 12, p.x + 4, p.y + 2, 3),
                   kit::Flat(Shade(Hue::Cream, 13)));
-        kit::Draw(s, kit::Ellipse(p + Vec{0, -14}, 14, 9) - kit::RoundRect(p.x - 20, p.y - 14, p.x + 20,
-                                                                           p.y, 0),
+        kit::Draw(s,
+                  kit::Ellipse(p + Vec{0, -14}, 14, 9) -
+                      kit::RoundRect(p.x - 20, p.y - 14, p.x + 20, p.y, 0),
                   kit::Body(hue, 10));
         kit::Fill(s, kit::Circle(p + Vec{-4, -18}, 2), kit::kWhite);
     }
