@@ -17,6 +17,16 @@ TEST(MasterPalette, HoldsTwoHundredFiftySixDistinctColours) {
     EXPECT_EQ(colours.size(), 256u);
 }
 
+// A movie fades by dimming its palette to black, and the game shows each frame through the
+// scene's palette: black must be there to land on, or the fade ends on the darkest other colour.
+TEST(MasterPalette, HoldsTrueBlackWhereDarkColoursLand) {
+    const kit::Rgb black = kit::ColorOf(kit::kBlack);
+    EXPECT_EQ(black.r + black.g + black.b, 0);
+    EXPECT_EQ(kit::Nearest({0, 0, 0}), kit::kBlack);
+    EXPECT_EQ(kit::Nearest({2, 1, 3}), kit::kBlack);
+    EXPECT_NE(kit::kBlack, kit::kInk);
+}
+
 TEST(MasterPalette, NeverMapsAColourOntoTheKey) {
     const kit::Rgb key = kit::ColorOf(kit::kKey);
     EXPECT_NE(kit::Nearest(key), kit::kKey);
