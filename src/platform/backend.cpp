@@ -1,5 +1,8 @@
 #include "platform/backend.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "platform/display_preference.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/headless_sound_device.h"
@@ -20,19 +23,27 @@ struct CommonParts {
     std::unique_ptr<ScriptPlayer> script;
     std::unique_ptr<Trace> trace;
 
+    // Without a script the headless run plays an empty one, which ends as any script without
+    // "end" does; the real backend then simply waits for the player.
     bool Load(const PlatformOptions& options, std::string* error) {
-        if (options.scriptPath.empty()) return true;
         Script parsed;
-        if (!LoadScript(options.scriptPath, &parsed, error)) return false;
+        if (options.scriptPath.empty()) {
+            if (!options.headless) return true;
+            ParseScript("", &parsed, error);
+        } else if (!LoadScript(options.scriptPath, &parsed, error)) {
+            *error = "the script " + options.scriptPath + ", " + *error;
+            return false;
+        }
         script = std::make_unique<ScriptPlayer>(std::move(parsed), screen, options.shotsFolder);
         return true;
     }
 
     bool OpenTrace(const PlatformOptions& options, Clock& clock, std::string* error) {
         if (options.tracePath.empty()) return true;
+        errno = 0;
         trace = std::make_unique<Trace>(clock, options.tracePath);
         if (trace->IsOpen()) return true;
-        *error = "cannot write the trace " + options.tracePath;
+        *error = "cannot write the trace " + options.tracePath + ": " + std::strerror(errno);
         return false;
     }
 };

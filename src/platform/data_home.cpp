@@ -16,12 +16,23 @@ bool HoldsData(const fs::path& folder) {
     return !ResolveDataPath(folder.string(), "Data\\Common").empty();
 }
 
+std::string Canonical(const fs::path& folder) {
+    std::error_code error;
+    return fs::weakly_canonical(folder, error).string();
+}
+
 }  // namespace
 
-std::string FindDataHome(const std::string& workingDir, const std::string& executable,
-                         const char* dodoreeData, const char* xdgDataDirs) {
-    if (dodoreeData != nullptr && *dodoreeData != '\0') return dodoreeData;
-    if (!ResolveDataPath(workingDir, "Data").empty()) return "";
+DataHome FindDataHome(const std::string& workingDir, const std::string& executable,
+                      const char* dodoreeData, const char* xdgDataDirs) {
+    if (dodoreeData != nullptr && *dodoreeData != '\0') {
+        if (!HoldsData(dodoreeData)) {
+            return {"", std::string("DODOREE_DATA names ") + dodoreeData +
+                            ", which holds no Data/Common"};
+        }
+        return {Canonical(dodoreeData), ""};
+    }
+    if (HoldsData(workingDir)) return {};
     const fs::path bin = fs::path(executable).parent_path();
     std::vector<fs::path> candidates = {bin, bin / ".." / "share" / "games" / "dodoree",
                                         bin / ".." / "share" / "dodoree"};
@@ -33,10 +44,9 @@ std::string FindDataHome(const std::string& workingDir, const std::string& execu
         if (!dir.empty()) candidates.push_back(fs::path(dir) / "dodoree");
     }
     for (const fs::path& candidate : candidates) {
-        std::error_code error;
-        if (HoldsData(candidate)) return fs::weakly_canonical(candidate, error).string();
+        if (HoldsData(candidate)) return {Canonical(candidate), ""};
     }
-    return "";
+    return {};
 }
 
 }  // namespace platform

@@ -38,3 +38,13 @@ uint32_t SceneIdFromName(const std::string& name);
 // The parameter Enter receives for a command: the liaison's movie number, the score account's
 // stage, 0 for screens that take none, else the command's own parameter.
 int EnterParameter(uint32_t id, int commandParam);
+
+// The parameters a scene's Enter makes sense of when a command brings them (the courses of its
+// stage, the user slots, the walks between courses): first to last, and what they are. A scene
+// that takes none has 0 to 0 and no noun.
+struct SceneParamRange {
+    int first = 0;
+    int last = 0;
+    const char* noun = nullptr;
+};
+SceneParamRange CommandParamRange(uint32_t id);

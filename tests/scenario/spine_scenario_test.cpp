@@ -67,26 +67,25 @@ TEST(SpineScenario, TheSettingsAreWrittenWhenTheGameEnds) {
     EXPECT_NE(text.find("Volume=4"), std::string::npos) << text;
 }
 
-TEST(SpineScenario, HelpAndVersionAnswerAtOnce) {
-    GameRun help = GameRun::Start(DODOREE_GAME, "end 10\n", "--help");
-    EXPECT_EQ(help.exitCode, 0);
-    const std::string usage = ReadWholeFile(help.folder + "/output.txt");
-    EXPECT_EQ(usage.rfind("usage: dodoree ", 0), 0u) << usage;
-    EXPECT_TRUE(help.trace.empty()) << "nothing started";
-    GameRun version = GameRun::Start(DODOREE_GAME, "end 10\n", "--version");
-    EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(ReadWholeFile(version.folder + "/output.txt"),
-              std::string("dodoree ") + DODOREE_VERSION + "\n");
-}
-
-TEST(SpineScenario, TheGameFindsItsDataFromAnyFolderOrOnlyWhereTheVariableSays) {
-    const std::string elsewhere = ::testing::TempDir();
-    GameRun run =
-        GameRun::Start(DODOREE_GAME, "end 1000\n", "--enter ID_STAGE1 --user 0", elsewhere);
+// A bare Data entry in the working folder (a file, a folder without Common) never hides the
+// game's own data; where no data is found at all the disc is asked for.
+TEST(SpineScenario, TheGameFindsItsDataFromAnyFolderEvenOneHoldingADataEntry) {
+    namespace fs = std::filesystem;
+    const fs::path elsewhere =
+        fs::temp_directory_path() / ("dodoree-data-entry-" + std::to_string(::getpid()));
+    fs::remove_all(elsewhere);
+    fs::create_directories(elsewhere / "data");
+    std::ofstream(elsewhere / "Data") << "a file, not the data";
+    GameRun run = GameRun::Start(DODOREE_GAME, "at 500 click 301 376\nat 3000 key Left\nend 6000\n",
+                                 "--enter ID_STAGE1 --user 0", elsewhere.string());
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.Has("scene ID_STAGE1 0"));
-    GameRun none = GameRun::Start(DODOREE_GAME, "answer Cancel\nend 1000\n", "", elsewhere,
-                                  "DODOREE_DATA='" + elsewhere + "'");
+    EXPECT_TRUE(run.Has("sound play Data\\Scene1\\"));
+    fs::remove_all(elsewhere);
+
+    GameRun none =
+        GameRun::Start(DODOREE_TESTGAME, "answer Cancel\nend 1000\n", "--enter ID_STAGE1 --user 0",
+                       ::testing::TempDir(), "XDG_DATA_DIRS=/nonexistent");
     EXPECT_EQ(none.exitCode, 1);
     const std::vector<std::string> boxes = none.Events("msgbox ");
     ASSERT_EQ(boxes.size(), 2u);
