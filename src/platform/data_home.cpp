@@ -27,8 +27,7 @@ DataHome FindDataHome(const std::string& workingDir, const std::string& executab
                       const char* dodoreeData, const char* xdgDataDirs) {
     if (dodoreeData != nullptr && *dodoreeData != '\0') {
         if (!HoldsData(dodoreeData)) {
-            return {"", std::string("DODOREE_DATA names ") + dodoreeData +
-                            ", which holds no Data/Common"};
+            return {"", std::string("DODOREE_DATA=") + dodoreeData + " holds no Data/Common"};
         }
         return {Canonical(dodoreeData), ""};
     }

@@ -43,7 +43,7 @@ TEST_F(DataHomeTest, TheVariableIsTheOnlyPlaceLookedInAndMustHoldTheData) {
     for (const std::string& bare : {At("nowhere"), At("emptydata"), std::string("/nonexistent")}) {
         const platform::DataHome refused = Find("build", "build/dodoree", bare.c_str());
         EXPECT_EQ(refused.folder, "") << bare;
-        EXPECT_EQ(refused.error, "DODOREE_DATA names " + bare + ", which holds no Data/Common")
+        EXPECT_EQ(refused.error, "DODOREE_DATA=" + bare + " holds no Data/Common")
             << "never a fall back to the working directory's data";
     }
 }

@@ -95,8 +95,8 @@ TEST_F(CommandLineScenario, ADataVariableWithoutTheDataIsAOneLineErrorAndStatusO
     const ProgramRun run =
         Game("--headless --trace trace.txt", "DODOREE_DATA='" + (folder / "none").string() + "'");
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err, "dodoree: DODOREE_DATA names " + (folder / "none").string() +
-                           ", which holds no Data/Common\n");
+    EXPECT_EQ(run.err,
+              "dodoree: DODOREE_DATA=" + (folder / "none").string() + " holds no Data/Common\n");
     EXPECT_FALSE(fs::exists(folder / "trace.txt"));
 }
 
