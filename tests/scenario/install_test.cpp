@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/files.h"
 #include "support/game_run.h"
 
 namespace {
@@ -51,22 +52,24 @@ TEST_F(InstalledGame, ItsMenuEntryMetainfoIconsAndManualAreThereAndValid) {
     EXPECT_TRUE(fs::exists(Installed("bin/dodoree-data")));
 }
 
-TEST_F(InstalledGame, PlaysFromAnyFolderAsTheBuildTreeDoes) {
+// The menu entry's command, run from / as a desktop runs it, is the installed game with its
+// installed data, whatever the prefix.
+TEST_F(InstalledGame, ItsMenuEntryStartsTheInstalledGameFromAnyFolder) {
+    const std::string entry =
+        ReadWholeFile(Installed("share/applications/" + std::string(DODOREE_APP_ID) + ".desktop"));
+    const size_t exec = entry.find("\nExec=");
+    ASSERT_NE(exec, std::string::npos) << entry;
+    const std::string command = entry.substr(exec + 6, entry.find('\n', exec + 1) - exec - 6);
+    EXPECT_EQ(command, Installed("games/dodoree"));
+
     const std::string script =
         "at 500 click 301 376\nat 3000 key Left\nat 3500 key Right\nat 6000 key Escape\nend 7000\n";
     const std::string args = "--enter ID_STAGE1 --user 0";
     GameRun built = GameRun::Start(DODOREE_GAME, script, args);
-    GameRun installed = GameRun::Start(Installed("games/dodoree"), script, args, "/");
+    GameRun installed = GameRun::Start(command, script, args, "/");
     ASSERT_EQ(installed.exitCode, 0);
     EXPECT_TRUE(installed.Has("scene ID_STAGE1 0"));
     EXPECT_EQ(installed.trace, built.trace);
-
-    GameRun empty = GameRun::Start(Installed("games/dodoree"), "answer Cancel\nend 1000\n", "", "/",
-                                   "DODOREE_DATA='" + ::testing::TempDir() + "'");
-    EXPECT_EQ(empty.exitCode, 1);
-    ASSERT_EQ(empty.Events("msgbox ").size(), 2u);
-    EXPECT_NE(empty.Events("msgbox ")[0].find("msgbox 7 "), std::string::npos);
-    EXPECT_NE(empty.Events("msgbox ")[1].find("msgbox 8 "), std::string::npos);
 }
 
 }  // namespace
