@@ -18,15 +18,8 @@ install(TARGETS dodoree-data RUNTIME DESTINATION bin COMPONENT tools)
 # The menu entry names the program by its full path under the prefix of this install, so that it
 # starts whether or not PREFIX/games is on the PATH (~/.local/games never is). It is written
 # straight into its place: installs into two prefixes at once never share a file.
-install(CODE "
-    set(entry \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/share/applications/${DODOREE_ID}.desktop\")
-    file(READ \"${CMAKE_SOURCE_DIR}/dist/${DODOREE_ID}.desktop\" text)
-    string(REGEX REPLACE \"\\nExec=dodoree\" \"\\nExec=\${CMAKE_INSTALL_PREFIX}/games/dodoree\"
-        text \"\${text}\")
-    message(STATUS \"Installing: \${entry}\")
-    file(WRITE \"\${entry}\" \"\${text}\")
-    list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${entry}\")
-    " COMPONENT game)
+configure_file(cmake/menu_entry.cmake.in ${DIST_BUILT}/menu_entry.cmake @ONLY)
+install(SCRIPT ${DIST_BUILT}/menu_entry.cmake COMPONENT game)
 install(FILES dist/${DODOREE_ID}.metainfo.xml DESTINATION share/metainfo COMPONENT game)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/ DESTINATION share/icons/hicolor COMPONENT game)
 

@@ -21,7 +21,8 @@ int Shell(const std::string& command) {
 class InstalledGame : public testing::Test {
   protected:
     void SetUp() override {
-        prefix = fs::temp_directory_path() / ("dodoree-prefix-" + std::to_string(::getpid()));
+        // A space in the prefix, which the menu entry must quote.
+        prefix = fs::temp_directory_path() / ("dodoree prefix-" + std::to_string(::getpid()));
         fs::remove_all(prefix);
         ASSERT_EQ(Shell(std::string("'") + DODOREE_CMAKE + "' --install '" + DODOREE_BUILD_DIR +
                         "' --prefix '" + prefix.string() + "'"),
@@ -60,13 +61,14 @@ TEST_F(InstalledGame, ItsMenuEntryStartsTheInstalledGameFromAnyFolder) {
     const size_t exec = entry.find("\nExec=");
     ASSERT_NE(exec, std::string::npos) << entry;
     const std::string command = entry.substr(exec + 6, entry.find('\n', exec + 1) - exec - 6);
-    EXPECT_EQ(command, Installed("games/dodoree"));
+    EXPECT_EQ(command, '"' + Installed("games/dodoree") + '"');
+    const std::string game = command.substr(1, command.size() - 2);
 
     const std::string script =
         "at 500 click 301 376\nat 3000 key Left\nat 3500 key Right\nat 6000 key Escape\nend 7000\n";
     const std::string args = "--enter ID_STAGE1 --user 0";
     GameRun built = GameRun::Start(DODOREE_GAME, script, args);
-    GameRun installed = GameRun::Start(command, script, args, "/");
+    GameRun installed = GameRun::Start(game, script, args, "/");
     ASSERT_EQ(installed.exitCode, 0);
     EXPECT_TRUE(installed.Has("scene ID_STAGE1 0"));
     EXPECT_EQ(installed.trace, built.trace);
