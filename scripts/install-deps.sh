@@ -8,6 +8,7 @@ packages=(
     libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libfontconfig-dev libpng-dev
     libavformat-dev libavcodec-dev libavutil-dev libswresample-dev libswscale-dev
     libavfilter-dev  # the data tools' loudness meter
+    libhangul-dev  # the name entry's own Hangul composition
     libfluidsynth-dev timgm6mb-soundfont fluid-soundfont-gm fonts-nanum fonts-nanum-extra
     xfonts-base  # X core fonts with Hangul: SDL's message boxes on X11 draw with them
     libgtest-dev libgmock-dev libbenchmark-dev

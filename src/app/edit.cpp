@@ -62,27 +62,82 @@ void CEdit::SetWindowText(const std::string& utf8) {
     Edited();
 }
 
+void CEdit::SetInput(CEditInput* input) {
+    input_ = input;
+    SyncTextInput();
+}
+
+void CEdit::Changed() {
+    SyncTextInput();
+    Edited();
+}
+
+void CEdit::SyncTextInput() {
+    const bool wanted = focused_ && (input_ == nullptr || input_->WantsTextInput());
+    if (wanted == textInputOn_) return;
+    textInputOn_ = wanted;
+    CGameApp* app = GameApp();
+    if (app == nullptr) return;
+    if (wanted) {
+        app->Platform().input.SetTextInput(true, rect_);
+    } else {
+        app->Platform().input.SetTextInput(false);
+    }
+    app->TraceEvent(wanted ? "text-input 1" : "text-input 0");
+}
+
 void CEdit::SetFocus() {
     if (focused_ || layer_ == nullptr) return;
     focused_ = true;
-    CGameApp* app = GameApp();
-    app->Platform().input.SetTextInput(true, rect_);
-    app->TraceEvent("text-input 1");
+    SyncTextInput();
     Edited();
 }
 
 void CEdit::KillFocus() {
     if (!focused_) return;
+    // A syllable the game composed is kept; the desktop's input method drops its own pre-edit.
+    if (input_ != nullptr) input_->FinishComposing();
     focused_ = false;
-    if (CGameApp* app = GameApp()) {
-        app->Platform().input.SetTextInput(false);
-        app->TraceEvent("text-input 0");
-    }
+    SyncTextInput();
     text_.SetPreedit("");
     Redraw();
 }
 
-bool CEdit::OnKeyDown(int key) {
+void CEdit::PlaceCaretAt(int x) {
+    if (input_ != nullptr) input_->FinishComposing();  // a pre-edit is finished where it stands
+    const std::string& text = text_.Text();
+    const int wanted = x - rect_.left + scroll_;
+    size_t best = 0;
+    int bestDistance = wanted < 0 ? -wanted : wanted;
+    NameText walker = text_;
+    walker.Home();
+    while (walker.Right()) {
+        const int distance = TextWidth(text.substr(0, walker.Caret())) - wanted;
+        const int away = distance < 0 ? -distance : distance;
+        if (away < bestDistance) {
+            bestDistance = away;
+            best = walker.Caret();
+        }
+    }
+    text_.MoveCaretTo(best);
+    Edited();
+}
+
+bool CEdit::OnKeyDown(int key, intptr_t flags) {
+    bool taken = false;
+    if (input_ != nullptr) {
+        CGameApp* app = GameApp();
+        const bool shift = app != nullptr && app->Platform().input.IsKeyDown(platform::VK_SHIFT);
+        taken = input_->OnKeyDown(key, platform::KeyPlace(flags), shift,
+                                  (flags & platform::KEY_EXTENDED) != 0);
+        SyncTextInput();
+    } else {
+        taken = OnPlainKeyDown(key);
+    }
+    return taken;
+}
+
+bool CEdit::OnPlainKeyDown(int key) {
     if (key == platform::VK_ESCAPE) return false;
     // While the input method composes, the editing keys are its own.
     if (!text_.Preedit().empty()) return true;
@@ -114,13 +169,27 @@ bool CEdit::OnKeyDown(int key) {
 }
 
 void CEdit::OnTextInput(const std::string& utf8) {
+    if (input_ != nullptr) {
+        input_->OnTextInput(utf8);
+        return;
+    }
     text_.Insert(utf8);
     Edited();
 }
 
 void CEdit::OnTextEditing(const std::string& utf8) {
+    if (input_ != nullptr) {
+        input_->OnTextEditing(utf8);
+        return;
+    }
     text_.SetPreedit(utf8);
     Edited();
+}
+
+void CEdit::SetTypingMode(bool hangul) {
+    if (input_ == nullptr) return;
+    input_->SetHangulTyping(hangul);
+    SyncTextInput();
 }
 
 void CEdit::OnTick() {

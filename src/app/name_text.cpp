@@ -1,36 +1,12 @@
 #include "app/name_text.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
+#include "app/utf8.h"
+
 namespace {
-
-// One decoded code point and its length, or length 0 for a bad sequence.
-struct Decoded {
-    uint32_t code = 0;
-    size_t length = 0;
-};
-
-Decoded DecodeAt(const std::string& s, size_t at) {
-    const auto byte = [&](size_t i) { return static_cast<uint8_t>(s[i]); };
-    const uint8_t lead = byte(at);
-    size_t length = lead < 0x80           ? 1
-                    : (lead >> 5) == 0x6  ? 2
-                    : (lead >> 4) == 0xE  ? 3
-                    : (lead >> 3) == 0x1E ? 4
-                                          : 0;
-    if (length == 0 || at + length > s.size()) return {};
-    uint32_t code = length == 1 ? lead : lead & (0x7F >> length);
-    for (size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80) return {};
-        code = (code << 6) | (byte(at + i) & 0x3F);
-    }
-    // Overlong forms, surrogates and values past Unicode are bad UTF-8 too.
-    static constexpr uint32_t kSmallest[5] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < kSmallest[length] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
-        return {};
-    return {code, length};
-}
 
 // Conjoining jamo (vowels and final consonants) and combining marks belong to the character
 // before them.
@@ -47,7 +23,7 @@ bool IsControl(uint32_t code) {
 std::vector<std::string> Characters(const std::string& utf8) {
     std::vector<std::string> out;
     for (size_t at = 0; at < utf8.size();) {
-        const Decoded d = DecodeAt(utf8, at);
+        const Utf8Decoded d = DecodeUtf8At(utf8, at);
         if (d.length == 0) {
             ++at;
             continue;
@@ -73,18 +49,27 @@ void NameText::Set(const std::string& utf8) {
     Insert(utf8);
 }
 
-void NameText::Insert(const std::string& utf8) {
+bool NameText::Insert(const std::string& utf8) {
     preedit_.clear();
     size_t used = CodePageBytes(text_);
     std::string fitting;
+    bool whole = true;
     for (const std::string& c : Characters(utf8)) {
         const size_t cost = c.size() == 1 ? 1 : 2;
-        if (used + cost > limit_) break;
+        if (used + cost > limit_) {
+            whole = false;
+            break;
+        }
         used += cost;
         fitting += c;
     }
     text_.insert(caret_, fitting);
     caret_ += fitting.size();
+    return whole;
+}
+
+bool NameText::Fits(const std::string& utf8) const {
+    return CodePageBytes(text_) + CodePageBytes(utf8) <= limit_;
 }
 
 void NameText::SetPreedit(const std::string& utf8) {
@@ -101,7 +86,7 @@ size_t CharacterStartBefore(const std::string& s, size_t at) {
         if (start == 0) return 0;
         size_t lead = start - 1;
         while (lead > 0 && (static_cast<uint8_t>(s[lead]) & 0xC0) == 0x80) --lead;
-        const Decoded d = DecodeAt(s, lead);
+        const Utf8Decoded d = DecodeUtf8At(s, lead);
         start = lead;
         if (d.length == 0 || !JoinsThePrevious(d.code)) return start;
     }
@@ -110,10 +95,10 @@ size_t CharacterStartBefore(const std::string& s, size_t at) {
 // Where the character that starts at `at` ends (with whatever joins it).
 size_t CharacterEndAfter(const std::string& s, size_t at) {
     if (at >= s.size()) return s.size();
-    Decoded d = DecodeAt(s, at);
+    Utf8Decoded d = DecodeUtf8At(s, at);
     size_t end = at + (d.length == 0 ? 1 : d.length);
     while (end < s.size()) {
-        d = DecodeAt(s, end);
+        d = DecodeUtf8At(s, end);
         if (d.length == 0 || !JoinsThePrevious(d.code)) break;
         end += d.length;
     }
@@ -157,6 +142,13 @@ bool NameText::Home() {
 bool NameText::End() {
     if (caret_ == text_.size()) return false;
     caret_ = text_.size();
+    return true;
+}
+
+bool NameText::MoveCaretTo(size_t at) {
+    at = std::min(at, text_.size());
+    if (at == caret_) return false;
+    caret_ = at;
     return true;
 }
 

@@ -19,8 +19,10 @@ class NameText {
     // puts the caret at its end.
     void Set(const std::string& utf8);
     // Committed text at the caret; what does not fit is cut at a whole character. Ends any
-    // pre-edit.
-    void Insert(const std::string& utf8);
+    // pre-edit. False when something was cut.
+    bool Insert(const std::string& utf8);
+    // Whether utf8 would go in whole beside the committed text (the pre-edit left out).
+    bool Fits(const std::string& utf8) const;
     void SetPreedit(const std::string& utf8);
     // Each removes or moves over one character with the conjoining jamo or combining marks
     // after it, so a syllable goes whole; false when nothing changed.
@@ -30,6 +32,8 @@ class NameText {
     bool Right();
     bool Home();
     bool End();
+    // Puts the caret at a byte offset that starts a character (as Right steps over them).
+    bool MoveCaretTo(size_t at);
 
     // The text with the pre-edit at the caret, outer spaces trimmed: what OK stores.
     std::string Stored() const;

@@ -31,10 +31,25 @@ constexpr uint32_t WM_MOVIE_FRAME = WM_USER + 102;
 constexpr uint32_t WM_TEXT_INPUT = WM_USER + 200;
 // The input method's pre-edit for the focused field ("" when it ends), in Message::text.
 constexpr uint32_t WM_TEXT_EDITING = WM_USER + 201;
+// The script sets the name field's typing mode: wParam 1 for Hangul composed by the game, 0 for
+// Latin text input.
+constexpr uint32_t WM_TYPING_MODE = WM_USER + 202;
 
 // WM_KEYDOWN's lParam bits: the key was an extended key (right Control), the key was already down.
 constexpr intptr_t KEY_EXTENDED = 1 << 24;
 constexpr intptr_t KEY_WAS_DOWN = 1 << 30;
+
+// WM_KEYDOWN's lParam bits 16..23: the letter ('A'..'Z') a US keyboard prints at the key's
+// place, whatever layout the desktop has (0 for keys that are not letters there). The game's own
+// Hangul keyboard goes by the place.
+constexpr int KEY_PLACE_SHIFT = 16;
+inline intptr_t KeyPlaceParam(int letter) {
+    return static_cast<intptr_t>(letter & 0xFF) << KEY_PLACE_SHIFT;
+}
+inline int KeyPlace(intptr_t lParam) {
+    const int place = static_cast<int>((lParam >> KEY_PLACE_SHIFT) & 0xFF);
+    return place >= 'A' && place <= 'Z' ? place : 0;
+}
 
 constexpr int VK_BACK = 0x08;
 constexpr int VK_TAB = 0x09;
@@ -42,6 +57,7 @@ constexpr int VK_RETURN = 0x0D;
 constexpr int VK_SHIFT = 0x10;
 constexpr int VK_CONTROL = 0x11;
 constexpr int VK_MENU = 0x12;
+constexpr int VK_HANGUL = 0x15;  // a Korean keyboard's Hangul/Language key
 constexpr int VK_ESCAPE = 0x1B;
 constexpr int VK_SPACE = 0x20;
 constexpr int VK_END = 0x23;

@@ -49,6 +49,7 @@ int ScriptKeyCode(const std::string& name, bool* extended) {
         {"LCtrl", VK_CONTROL, false}, {"RCtrl", VK_CONTROL, true},   {"LShift", VK_SHIFT, false},
         {"RShift", VK_SHIFT, false},  {"LAlt", VK_MENU, false},      {"RAlt", VK_MENU, true},
         {"Home", VK_HOME, true},      {"End", VK_END, true},         {"Delete", VK_DELETE, true},
+        {"Hangul", VK_HANGUL, false},
     };
     for (const Named& n : kNames) {
         if (name == n.name) {
@@ -174,6 +175,13 @@ bool ParseScript(const std::string& text, Script* script, std::string* error) {
             c.kind = what == "text" ? Kind::Text : Kind::Compose;
             c.text = rest.empty() ? rest : rest.substr(1);
             add(c);
+        } else if (what == "ime") {
+            std::string mode;
+            words >> mode;
+            if (mode != "hangul" && mode != "latin") return fail("ime takes hangul or latin");
+            c.kind = Kind::TypingMode;
+            c.x = mode == "hangul" ? 1 : 0;
+            add(c);
         } else if (what == "deactivate" || what == "activate") {
             c.kind = what == "activate" ? Kind::Activate : Kind::Deactivate;
             add(c);
@@ -253,7 +261,10 @@ void ScriptPlayer::Run(const ScriptCommand& c) {
     switch (c.kind) {
         case Kind::KeyDown: {
             bool wasDown = keysDown_.count(HeldKey(c)) != 0;
-            intptr_t flags = (c.extended ? KEY_EXTENDED : 0) | (wasDown ? KEY_WAS_DOWN : 0);
+            // A script's letter key stands at that letter's place on a US keyboard.
+            const bool letter = c.key >= 'A' && c.key <= 'Z';
+            intptr_t flags = (c.extended ? KEY_EXTENDED : 0) | (wasDown ? KEY_WAS_DOWN : 0) |
+                             (letter ? KeyPlaceParam(c.key) : 0);
             keysDown_.insert(HeldKey(c));
             queue.Post(queue.InputWindow(), WM_KEYDOWN, c.key, flags);
             break;
@@ -293,6 +304,9 @@ void ScriptPlayer::Run(const ScriptCommand& c) {
             if (!textInput_) break;
             composing_ = !c.text.empty();
             queue.Post(queue.InputWindow(), WM_TEXT_EDITING, 0, 0, c.text);
+            break;
+        case Kind::TypingMode:
+            queue.Post(queue.InputWindow(), WM_TYPING_MODE, c.x, 0);
             break;
         case Kind::Deactivate:
         case Kind::Activate:

@@ -22,6 +22,7 @@ struct ScriptCommand {
         Move,
         Text,
         Compose,
+        TypingMode,
         Deactivate,
         Activate,
         Shot,
@@ -34,7 +35,7 @@ struct ScriptCommand {
     Kind kind = Kind::End;
     int key = 0;            // virtual key, or the PadButton of a pad command
     bool extended = false;  // the right-hand Control key
-    int x = 0;
+    int x = 0;              // or the typing mode: 1 Hangul, 0 Latin
     int y = 0;
     std::string text;  // typed or composed text, or the shot's file name
 };

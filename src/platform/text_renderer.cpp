@@ -84,6 +84,17 @@ struct TextRenderer::Fonts {
         }
         if (ttfStarted) TTF_Quit();
     }
+
+    // The face at a pixel height, opened the first time it is asked for; null when it cannot be.
+    TTF_Font* At(const std::string& file, int pixelHeight) {
+        if (!ttfStarted || pixelHeight <= 0) return nullptr;
+        auto [slot, isNew] = byPixelHeight.try_emplace(pixelHeight, nullptr);
+        if (isNew) {
+            slot->second = TTF_OpenFont(file.c_str(), pixelHeight);
+            if (slot->second) FitPointSize(slot->second, pixelHeight);
+        }
+        return slot->second;
+    }
 };
 
 TextRenderer::TextRenderer(std::string family)
@@ -99,15 +110,15 @@ TextRenderer& TextRenderer::Default() {
     return renderer;
 }
 
-bool TextRenderer::RenderLine(const std::string& utf8, int pixelHeight, TextBitmap* out) {
-    if (!fonts_->ttfStarted || utf8.empty() || pixelHeight <= 0) return false;
+bool TextRenderer::Covers(uint32_t codePoint) {
+    constexpr int kAnyHeight = 16;  // the face's character map is the same at every size
+    TTF_Font* font = fonts_->At(fontFile_, kAnyHeight);
+    return font == nullptr || TTF_GlyphIsProvided32(font, codePoint) != 0;
+}
 
-    auto [slot, isNew] = fonts_->byPixelHeight.try_emplace(pixelHeight, nullptr);
-    if (isNew) {
-        slot->second = TTF_OpenFont(fontFile_.c_str(), pixelHeight);
-        if (slot->second) FitPointSize(slot->second, pixelHeight);
-    }
-    TTF_Font* font = slot->second;
+bool TextRenderer::RenderLine(const std::string& utf8, int pixelHeight, TextBitmap* out) {
+    if (utf8.empty()) return false;
+    TTF_Font* font = fonts_->At(fontFile_, pixelHeight);
     if (!font) return false;
 
     SDL_Surface* rendered =

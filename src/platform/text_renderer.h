@@ -37,6 +37,9 @@ class TextRenderer {
 
     // False when no font could be opened or the text is empty.
     bool RenderLine(const std::string& utf8, int pixelHeight, TextBitmap* out);
+    // Whether the font has a glyph of its own for a code point (what it lacks it draws as an
+    // empty box); true when no font could be opened, for then nothing can be told apart.
+    bool Covers(uint32_t codePoint);
     // The path of the font file fontconfig picked, or "" when none.
     const std::string& FontFile() const { return fontFile_; }
 

@@ -168,7 +168,7 @@ void CVw::OnKeyDown(int key, intptr_t flags) {
     if (IsUnlockChordHeld()) GameApp()->m_unlockAll = 1;
     // A focused name field takes every key-down, repeats too, before Control is turned into
     // the arrows; what it leaves (Escape) goes on to the scene.
-    if (m_pEdit != nullptr && m_pEdit->HasFocus() && m_pEdit->OnKeyDown(key)) return;
+    if (m_pEdit != nullptr && m_pEdit->HasFocus() && m_pEdit->OnKeyDown(key, flags)) return;
     if (key == platform::VK_CONTROL) {
         key = (flags & platform::KEY_EXTENDED) ? platform::VK_RIGHT : platform::VK_LEFT;
     }
@@ -201,8 +201,8 @@ void CVw::OnMouseMove(int x, int y) {
 intptr_t CVw::WindowProc(uint32_t msg, uintptr_t wParam, intptr_t lParam) {
     using namespace platform;
     bool isInput = msg == WM_KEYDOWN || msg == WM_TEXT_INPUT || msg == WM_TEXT_EDITING ||
-                   msg == WM_LBUTTONDOWN || msg == WM_LBUTTONDBLCLK || msg == WM_LBUTTONUP ||
-                   msg == WM_MOUSEMOVE;
+                   msg == WM_TYPING_MODE || msg == WM_LBUTTONDOWN || msg == WM_LBUTTONDBLCLK ||
+                   msg == WM_LBUTTONUP || msg == WM_MOUSEMOVE;
     // A disabled view (during a scene switch) takes no input.
     if (isInput && !m_enabled) return 0;
     switch (msg) {
@@ -237,6 +237,9 @@ intptr_t CVw::WindowProc(uint32_t msg, uintptr_t wParam, intptr_t lParam) {
             }
             return 0;
         }
+        case WM_TYPING_MODE:
+            if (m_pEdit != nullptr) m_pEdit->SetTypingMode(wParam != 0);
+            return 0;
         case MM_MCINOTIFY:
             if (CurrentScene() != nullptr && GameApp()->m_ticking) CurrentScene()->OnMciNotify();
             return 0;

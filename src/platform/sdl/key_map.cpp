@@ -54,6 +54,11 @@ VirtualKey MapKey(SDL_Keycode key) {
     }
 }
 
+int LetterAtPlace(SDL_Scancode scancode) {
+    if (scancode < SDL_SCANCODE_A || scancode > SDL_SCANCODE_Z) return 0;
+    return 'A' + (scancode - SDL_SCANCODE_A);
+}
+
 bool KeyMatches(SDL_Keycode key, int virtualKey) {
     switch (virtualKey) {
         case VK_LSHIFT:

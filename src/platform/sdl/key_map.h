@@ -1,6 +1,7 @@
 #pragma once
 
 #include <SDL_keycode.h>
+#include <SDL_scancode.h>
 
 #include <cstdint>
 
@@ -16,6 +17,9 @@ struct VirtualKey {
 };
 
 VirtualKey MapKey(SDL_Keycode key);
+
+// The letter ('A'..'Z') a US keyboard prints at a key's place, or 0.
+int LetterAtPlace(SDL_Scancode scancode);
 
 // True when a held key (by its SDL keycode) counts as virtualKey: VK_CONTROL, VK_SHIFT and
 // VK_MENU take either side, the VK_L.../VK_R... codes one side only.

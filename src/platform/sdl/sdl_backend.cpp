@@ -166,10 +166,15 @@ bool SdlBackend::TakeDisplayToggle(const SDL_Event& event) {
 
 void SdlBackend::PostKey(const SDL_Event& event) {
     if (TakeDisplayToggle(event)) return;
+    const SDL_Scancode scancode = event.key.keysym.scancode;
     VirtualKey key = MapKey(event.key.keysym.sym);
+    const int place = LetterAtPlace(scancode);
+    // A letter key of a layout without Latin letters still reaches the game by its place.
+    if (key.code == 0 && place != 0) key.code = place;
+    if (scancode == SDL_SCANCODE_LANG1) key.code = VK_HANGUL;
     if (key.code == 0) return;
     bool down = event.type == SDL_KEYDOWN;
-    intptr_t flags = key.extended ? KEY_EXTENDED : 0;
+    intptr_t flags = (key.extended ? KEY_EXTENDED : 0) | KeyPlaceParam(place);
     // A key going up was down before; a key going down was already down only on auto-repeat.
     if (!down || event.key.repeat) flags |= KEY_WAS_DOWN;
     Post(Queue().InputWindow(), down ? WM_KEYDOWN : WM_KEYUP, key.code, flags);

@@ -59,7 +59,19 @@ void AddUserScreens(TableBuilder& t) {
 
     t.Background("Data\\UserEntry\\Bkgnd.bmp");
     t.Sheet("Data\\UserEntry\\OKBtn.bmp", 122, 48, 2);
+    t.Sheet("Data\\UserEntry\\ModeMark.bmp", 28, 24, 2);
+    // The on-screen keys, each in 한 mode, lit, 영 mode, lit.
+    for (int i = 1; i <= 26; ++i) {
+        t.Sheet(
+            std::string("Data\\UserEntry\\Key") + (i < 10 ? "0" : "") + std::to_string(i) + ".bmp",
+            42, 42, 4);
+    }
+    t.Sheet("Data\\UserEntry\\KeyDouble.bmp", 88, 42, 4);
+    t.Sheet("Data\\UserEntry\\KeySpace.bmp", 226, 42, 4);
+    t.Sheet("Data\\UserEntry\\KeyMode.bmp", 88, 42, 4);
+    t.Sheet("Data\\UserEntry\\KeyErase.bmp", 182, 42, 4);
     t.Sound("Data\\UserEntry\\Bgm.wav");
+    t.Sound("Data\\UserEntry\\Key.wav");
 
     t.Background("Data\\UserDelete\\Bkgnd.bmp");
     t.Sheet("Data\\UserDelete\\MB_YesBtn.bmp", 82, 46, 2);

@@ -57,6 +57,11 @@ Piece Beep() {
                   {{0, 120, 0, 76, 90}, {150, 170, 0, 72, 90}}, 320, 300);
 }
 
+// An on-screen key: one short, soft marimba tap.
+Piece Tap() {
+    return Effect({MakeInstrument(0, kMarimba, 90, 64, 30)}, {{0, 60, 0, 84, 70}}, 80, 200);
+}
+
 Piece Strike(int program, int key) {
     if (program == kXylophone) {
         // Lumo's xylophone rings on a soft vibraphone: the xylophone alone is a click too sharp
@@ -80,6 +85,7 @@ std::vector<Sound> Sounds() {
         {"Data\\Scene1\\Grolla.wav", Bonk()},
         {"Data\\Scene1\\Tree.wav", Knock()},
         {"Data\\Common\\Beep.wav", Beep()},
+        {"Data\\UserEntry\\Key.wav", Tap()},
         // Stage 3's courses are in C, F and G: C and G fit all three.
         {"Data\\Scene3\\Lumo_L.wav", Strike(kXylophone, 72)},
         {"Data\\Scene3\\Lumo_R.wav", Strike(kXylophone, 79)},

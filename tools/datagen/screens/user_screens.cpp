@@ -1,5 +1,5 @@
-// The user select (ten stepping stones across a pond, each beside its name plank), the new
-// friend card and the delete question.
+// The user select (ten stepping stones across a pond, each beside its name plank) and the
+// delete question.
 
 #include <string>
 
@@ -92,7 +92,7 @@ const datagen::PictureRegistrar kSave2("Data\\UserSel\\MB_Save2.bmp", [](const m
     screens::DrawQuestionPanel(s, Hue::Purple, "친구들 기록을 저장할까요?", cast::Peeker::Lumo);
 });
 
-// The card around the name field at (222, 234) to (417, 252).
+// The card around the name on the delete question, at (222, 234) to (417, 252).
 void DrawNameCard(kit::Surface& s, const char* title, const char* line, Hue border,
                   cast::Peeker who) {
     kit::Random rng(title);
@@ -107,10 +107,6 @@ void DrawNameCard(kit::Surface& s, const char* title, const char* line, Hue bord
     kit::Fill(s, kit::RoundRect(221, 233, 418, 253, 2), kit::kWhite);
 }
 
-const datagen::PictureRegistrar kEntry("Data\\UserEntry\\Bkgnd.bmp", [](const manifest::Entry&,
-                                                                        kit::Surface& s) {
-    DrawNameCard(s, "새 친구", "이름을 써 주세요", Hue::Sky, cast::Peeker::Lumo);
-});
 const datagen::PictureRegistrar kDelete("Data\\UserDelete\\Bkgnd.bmp", [](const manifest::Entry&,
                                                                           kit::Surface& s) {
     DrawNameCard(s, "친구 지우기", "이 친구를 지울까요?", Hue::Orange, cast::Peeker::Tavi);
