@@ -140,32 +140,28 @@ bool CEdit::OnKeyDown(int key, intptr_t flags) {
 bool CEdit::OnPlainKeyDown(int key) {
     if (key == platform::VK_ESCAPE) return false;
     // While the input method composes, the editing keys are its own.
-    if (!text_.Preedit().empty()) return true;
-    bool changed = false;
+    if (text_.Preedit().empty() && ApplyEditingKey(text_, key)) Edited();
+    return true;
+}
+
+bool ApplyEditingKey(NameText& text, int key) {
     switch (key) {
         case platform::VK_BACK:
-            changed = text_.Backspace();
-            break;
+            return text.Backspace();
         case platform::VK_DELETE:
-            changed = text_.Delete();
-            break;
+            return text.Delete();
         case platform::VK_LEFT:
-            changed = text_.Left();
-            break;
+            return text.Left();
         case platform::VK_RIGHT:
-            changed = text_.Right();
-            break;
+            return text.Right();
         case platform::VK_HOME:
-            changed = text_.Home();
-            break;
+            return text.Home();
         case platform::VK_END:
-            changed = text_.End();
-            break;
+            return text.End();
         default:
-            break;  // letters arrive as text; every other key is the field's and does nothing
+            return false;  // letters arrive as text; every other key is the field's and does
+                           // nothing
     }
-    if (changed) Edited();
-    return true;
 }
 
 void CEdit::OnTextInput(const std::string& utf8) {

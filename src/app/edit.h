@@ -13,6 +13,10 @@ class Layer;
 class Screen;
 }  // namespace platform
 
+// Backspace, Delete, the arrows, Home and End on a field's text; true when it changed. Other keys
+// do nothing.
+bool ApplyEditingKey(NameText& text, int key);
+
 // What turns a focused field's keys and input-method text into edits of its text. Set on a
 // field, it takes them all; without one the field edits as a plain text box.
 class CEditInput {

@@ -37,6 +37,13 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{SDLK_LALT, VK_MENU, false}, KeyCase{SDLK_RALT, VK_MENU, true},
                     KeyCase{SDLK_CAPSLOCK, 0, false}, KeyCase{SDLK_UNKNOWN, 0, false}));
 
+TEST(LetterAtPlaceTest, NamesTheUsKeyboardsLetterAtAKeysPlaceAndNothingElse) {
+    EXPECT_EQ(LetterAtPlace(SDL_SCANCODE_A), 'A');
+    EXPECT_EQ(LetterAtPlace(SDL_SCANCODE_Z), 'Z');
+    EXPECT_EQ(LetterAtPlace(SDL_SCANCODE_1), 0);
+    EXPECT_EQ(LetterAtPlace(SDL_SCANCODE_SEMICOLON), 0);
+}
+
 TEST(KeyMatchesTest, GenericModifierCodesTakeEitherSideAndSidedCodesOneSide) {
     EXPECT_TRUE(KeyMatches(SDLK_LCTRL, VK_CONTROL));
     EXPECT_TRUE(KeyMatches(SDLK_RCTRL, VK_CONTROL));

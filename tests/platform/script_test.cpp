@@ -51,7 +51,7 @@ TEST(Script, WithoutEndTheRunClosesTenSecondsAfterTheLastCommand) {
 TEST(Script, BadLinesAreRefusedWithTheirLineNumber) {
     const char* bad[] = {"at x key Left", "at 10 key Enter", "at 10 shot ../up.png",
                          "at 10 click 5", "answer Maybe",    "jump 10",
-                         "at 10 pad X",   "at 10 stick 4"};
+                         "at 10 pad X",   "at 10 stick 4",   "at 10 ime korean"};
     for (const char* line : bad) {
         Script s;
         std::string error;
@@ -69,18 +69,19 @@ TEST(Script, KeyNamesMapToVirtualKeys) {
     EXPECT_EQ(ScriptKeyCode("Escape", &extended), VK_ESCAPE);
     EXPECT_EQ(ScriptKeyCode("RCtrl", &extended), VK_CONTROL);
     EXPECT_TRUE(extended);
+    EXPECT_EQ(ScriptKeyCode("Hangul", &extended), VK_HANGUL);
 }
 
 }  // namespace
 
 namespace {
 
-TEST(ScriptPlayer, EachControlKeyIsHeldOnItsOwnAndARepeatIsFlaggedPerKey) {
+TEST(ScriptPlayer, EachControlKeyIsHeldOnItsOwnAndARepeatIsFlaggedPerKeyALetterByItsPlace) {
     platform::Script s;
     std::string error;
     ASSERT_TRUE(
         platform::ParseScript("at 0 down LCtrl\nat 10 down RCtrl\nat 20 down RCtrl\n"
-                              "at 30 up LCtrl\n",
+                              "at 30 up LCtrl\nat 30 down Q\n",
                               &s, &error));
     platform::Screen screen;
     platform::ScriptPlayer player(std::move(s), screen, ".");
@@ -97,7 +98,9 @@ TEST(ScriptPlayer, EachControlKeyIsHeldOnItsOwnAndARepeatIsFlaggedPerKey) {
     while (platform::Queue().Take(&m)) platform::Queue().Dispatch(m);
     using platform::KEY_EXTENDED;
     using platform::KEY_WAS_DOWN;
-    EXPECT_EQ(view.flags, std::vector<intptr_t>({0, KEY_EXTENDED, KEY_EXTENDED | KEY_WAS_DOWN}));
+    EXPECT_EQ(view.flags, std::vector<intptr_t>({0, KEY_EXTENDED, KEY_EXTENDED | KEY_WAS_DOWN,
+                                                 platform::KeyPlaceParam('Q')}));
+    EXPECT_EQ(platform::KeyPlace(view.flags.back()), 'Q');
     EXPECT_TRUE(player.IsKeyDown(platform::VK_CONTROL)) << "the right one is still held";
 }
 

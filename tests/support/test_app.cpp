@@ -78,3 +78,12 @@ std::vector<std::string> TestApp::TraceLines() const {
     while (std::getline(in, line)) lines.push_back(line);
     return lines;
 }
+
+int TestApp::CountTraced(const std::string& event) const {
+    int count = 0;
+    for (const std::string& line : TraceLines()) {
+        count += line.size() > event.size() &&
+                 line.compare(line.size() - event.size(), event.size(), event) == 0;
+    }
+    return count;
+}

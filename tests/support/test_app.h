@@ -53,6 +53,8 @@ class TestApp {
     void TickAt(uint32_t ms);
     // The trace's lines so far.
     std::vector<std::string> TraceLines() const;
+    // How many trace lines end with event (the text after the time, or its end).
+    int CountTraced(const std::string& event) const;
 
     std::string folder;
     TestClock clock;

@@ -85,32 +85,8 @@ bool NameInput::OnKeyDown(int key, int place, bool shift, bool extended) {
     return true;
 }
 
-bool NameInput::OnEditingKey(int key) {
-    bool changed = false;
-    switch (key) {
-        case platform::VK_BACK:
-            changed = text_.Backspace();
-            break;
-        case platform::VK_DELETE:
-            changed = text_.Delete();
-            break;
-        case platform::VK_LEFT:
-            changed = text_.Left();
-            break;
-        case platform::VK_RIGHT:
-            changed = text_.Right();
-            break;
-        case platform::VK_HOME:
-            changed = text_.Home();
-            break;
-        case platform::VK_END:
-            changed = text_.End();
-            break;
-        default:
-            break;  // letters arrive as text; every other key is the field's and does nothing
-    }
-    if (changed) Changed();
-    return changed;
+void NameInput::OnEditingKey(int key) {
+    if (ApplyEditingKey(text_, key)) Changed();
 }
 
 void NameInput::OnTextInput(const std::string& utf8) {

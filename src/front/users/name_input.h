@@ -42,7 +42,7 @@ class NameInput : public CEditInput {
 
   private:
     bool IsModeSwitch(int key, bool shift, bool extended) const;
-    bool OnEditingKey(int key);
+    void OnEditingKey(int key);
     // Puts committed text at the caret: only what the font draws, refused past the limit.
     void InsertChecked(const std::string& utf8);
     std::string Drawable(const std::string& utf8) const;

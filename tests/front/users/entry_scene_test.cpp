@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -44,21 +43,8 @@ class UserEntryTest : public testing::Test {
         t.app->m_pView->WindowProc(platform::WM_LBUTTONDOWN, 1, platform::MakePointParam(x, y));
         t.app->m_pView->WindowProc(platform::WM_LBUTTONUP, 0, platform::MakePointParam(x, y));
     }
-    int Count(const std::string& event) {
-        const std::vector<std::string> lines = t.TraceLines();
-        return static_cast<int>(
-            std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
-                return l.size() > event.size() &&
-                       l.compare(l.size() - event.size(), event.size(), event) == 0;
-            }));
-    }
-    bool Traced(const std::string& event) {
-        const std::vector<std::string> lines = t.TraceLines();
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
-            return l.size() > event.size() &&
-                   l.compare(l.size() - event.size(), event.size(), event) == 0;
-        });
-    }
+    int Count(const std::string& event) const { return t.CountTraced(event); }
+    bool Traced(const std::string& event) const { return Count(event) > 0; }
 
     TestApp t;
     CUserEntryScene* entry = nullptr;
