@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <random>
 #include <vector>
 
 namespace {
@@ -64,6 +66,37 @@ TEST(DoubleRate, FillsTheHalfwaySamplesAsTheToneItself) {
         signal += ideal * ideal;
     }
     EXPECT_LT(10 * std::log10(error / signal), -60.0) << "error against the tone, dB";
+}
+
+// The converter sums eight outputs at a time; every length around its blocks, loud noise that
+// clips, and both channel counts must give what one plain sum per sample gives.
+TEST(DoubleRate, SumsEachHalfwaySampleAsOnePlainSumWould) {
+    const std::array<float, platform::kHalfSampleTaps> taps = platform::HalfSampleTaps();
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> loud(-32768, 32767);
+    for (int channels : {1, 2}) {
+        for (size_t frames : {1, 7, 8, 9, 15, 16, 17, 23, 100, 1001}) {
+            std::vector<int16_t> in(frames * channels);
+            for (int16_t& s : in) s = static_cast<int16_t>(loud(random));
+            const std::vector<int16_t> out =
+                Samples(platform::DoubleRateToStereo(Le16(in).data(), frames, channels));
+            ASSERT_EQ(out.size(), frames * 4);
+            for (size_t n = 0; n < frames; ++n) {
+                for (int c = 0; c < channels; ++c) {
+                    float sum = 0;
+                    for (int i = 0; i < platform::kHalfSampleTaps; ++i) {
+                        const long at = static_cast<long>(n) - 7 + i;
+                        const bool inside = at >= 0 && at < static_cast<long>(frames);
+                        sum += taps[i] * (inside ? in[at * channels + c] : 0.0f);
+                    }
+                    const auto expected =
+                        static_cast<int16_t>(std::lround(std::clamp(sum, -32768.0f, 32767.0f)));
+                    ASSERT_EQ(out[4 * n + 2 + c], expected)
+                        << channels << " channels, " << frames << " frames, frame " << n;
+                }
+            }
+        }
+    }
 }
 
 TEST(DoubleRate, WidensEightBitSamplesAroundTheirMiddle) {
