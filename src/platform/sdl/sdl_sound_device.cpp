@@ -17,21 +17,19 @@ constexpr int kDeviceRate = 44100;
 // About 12 ms at 44.1 kHz: a key press must be heard at once.
 constexpr int kDeviceFrames = 512;
 
-// Converts PCM samples of any rate, 8-bit unsigned or 16-bit signed, mono or stereo, into the
-// device's format; nullopt when SDL cannot convert them.
+// Converts whole frames of PCM samples of any rate, 8-bit unsigned or 16-bit signed, mono or
+// stereo, into the device's format; nullopt when SDL cannot convert them.
 std::optional<std::vector<uint8_t>> ConvertSamples(const PcmFormat& from, const uint8_t* samples,
-                                                   size_t bytes, uint16_t toFormat, int toChannels,
-                                                   int toRate) {
-    const size_t frameBytes = static_cast<size_t>(from.channels) * (from.bitsPerSample / 8);
-    const size_t wholeFrames = bytes - bytes % frameBytes;
-    if (wholeFrames == 0) return std::vector<uint8_t>();
-
+                                                   size_t wholeBytes, uint16_t toFormat,
+                                                   int toChannels, int toRate) {
+    if (wholeBytes == 0) return std::vector<uint8_t>();
     // The game's own rate, half the mixer's: an exact doubling instead of SDL's general resampler,
     // which takes most of a stage's start.
     if (from.rate * 2 == toRate && toChannels == 2 && toFormat == AUDIO_S16SYS) {
-        const size_t frames = wholeFrames / frameBytes;
+        const size_t frames =
+            wholeBytes / (static_cast<size_t>(from.channels) * from.bitsPerSample / 8);
         if (from.bitsPerSample == 16) return DoubleRateToStereo(samples, frames, from.channels);
-        const std::vector<uint8_t> wide = WidenEightBit(samples, wholeFrames);
+        const std::vector<uint8_t> wide = WidenEightBit(samples, wholeBytes);
         return DoubleRateToStereo(wide.data(), frames, from.channels);
     }
     const SDL_AudioFormat fromFormat = from.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
@@ -40,7 +38,7 @@ std::optional<std::vector<uint8_t>> ConvertSamples(const PcmFormat& from, const 
                            static_cast<Uint8>(toChannels), toRate);
     if (!stream) return std::nullopt;
     std::vector<uint8_t> out;
-    bool ok = SDL_AudioStreamPut(stream, samples, static_cast<int>(wholeFrames)) == 0 &&
+    bool ok = SDL_AudioStreamPut(stream, samples, static_cast<int>(wholeBytes)) == 0 &&
               SDL_AudioStreamFlush(stream) == 0;
     if (ok) {
         out.resize(static_cast<size_t>(SDL_AudioStreamAvailable(stream)));
@@ -80,6 +78,7 @@ void SdlSoundDevice::Close() {
     if (!open_) return;
     Mix_HaltChannel(-1);
     for (int i = 0; i < kChannels; ++i) Release(i);
+    converted_.Clear();  // a device opened again may want another format
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     open_ = false;
@@ -95,20 +94,26 @@ int SdlSoundDevice::CreateBuffer(const PcmFormat& format, const uint8_t* samples
     const auto free = std::find(buffers_.begin(), buffers_.end(), nullptr);
     if (free == buffers_.end()) return -1;
 
-    auto converted =
-        ConvertSamples(format, samples, bytes, deviceFormat_, deviceChannels_, deviceRate_);
-    if (!converted) return -1;
+    const size_t frameBytes = static_cast<size_t>(format.channels) * (format.bitsPerSample / 8);
+    const size_t wholeBytes = bytes - bytes % frameBytes;
     auto buffer = std::make_unique<Buffer>();
-    buffer->samples = std::move(*converted);
-    if (buffer->samples.empty()) {
-        // A sound without samples still gets a buffer: one silent frame, over at once.
-        const size_t frameBytes =
-            static_cast<size_t>(deviceChannels_) * SDL_AUDIO_BITSIZE(deviceFormat_) / 8;
-        buffer->samples.assign(frameBytes, 0);
+    buffer->samples = converted_.Find(format, samples, wholeBytes);
+    if (!buffer->samples) {
+        auto converted = ConvertSamples(format, samples, wholeBytes, deviceFormat_, deviceChannels_,
+                                        deviceRate_);
+        if (!converted) return -1;
+        buffer->samples = std::make_shared<const std::vector<uint8_t>>(std::move(*converted));
+        converted_.Add(format, samples, wholeBytes, buffer->samples);
     }
-    // The chunk does not copy: it plays straight from buffer->samples.
-    buffer->chunk =
-        Mix_QuickLoad_RAW(buffer->samples.data(), static_cast<Uint32>(buffer->samples.size()));
+    if (buffer->samples->empty()) {
+        // A sound without samples still gets a buffer: one silent frame, over at once.
+        const size_t deviceFrameBytes =
+            static_cast<size_t>(deviceChannels_) * SDL_AUDIO_BITSIZE(deviceFormat_) / 8;
+        buffer->samples = std::make_shared<const std::vector<uint8_t>>(deviceFrameBytes, 0);
+    }
+    // The chunk does not copy: it plays straight from buffer->samples, and only reads them.
+    buffer->chunk = Mix_QuickLoad_RAW(const_cast<uint8_t*>(buffer->samples->data()),
+                                      static_cast<Uint32>(buffer->samples->size()));
     if (!buffer->chunk) return -1;
     *free = std::move(buffer);
     return static_cast<int>(free - buffers_.begin());
@@ -123,6 +128,7 @@ void SdlSoundDevice::Release(int buffer) {
     Mix_HaltChannel(buffer);
     Mix_FreeChunk(buffers_[buffer]->chunk);
     buffers_[buffer].reset();
+    converted_.Trim();
 }
 
 void SdlSoundDevice::Play(int buffer, Playback playback) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/sdl/converted_sounds.h"
 
 struct Mix_Chunk;
 
@@ -32,7 +33,7 @@ class SdlSoundDevice : public SoundDevice {
 
   private:
     struct Buffer {
-        std::vector<uint8_t> samples;  // in the device's format; the chunk points into it
+        ConvertedSounds::Samples samples;  // in the device's format; the chunk points into it
         Mix_Chunk* chunk = nullptr;
         bool looping = false;
     };
@@ -45,6 +46,8 @@ class SdlSoundDevice : public SoundDevice {
     int deviceRate_ = 0;
     uint16_t deviceFormat_ = 0;
     int deviceChannels_ = 0;
+    // Enough for the music and effects of the largest stage.
+    ConvertedSounds converted_{64 << 20};
 };
 
 }  // namespace platform
