@@ -302,14 +302,19 @@ int CDIB::MapToPalette(CScenePalette* palette) {
     if (!HasUsablePixels()) return 0;
 
     uint8_t map[256];
+    bool same = true;
     for (int i = 0; i < 256; ++i) {
         const DibColor& c = m_pInfo->colors[i];
         int nearest = palette->GetNearestIndex(c.red, c.green, c.blue);
         map[i] = static_cast<uint8_t>(nearest < 0 ? 0 : nearest);
+        same = same && map[i] == i;
     }
-    // Every byte, row padding included.
-    size_t bytes = static_cast<size_t>(RowStride()) * static_cast<size_t>(GetInfo()->header.height);
-    for (size_t i = 0; i < bytes; ++i) m_pPixels[i] = map[m_pPixels[i]];
+    // Every byte, row padding included; an image already in the palette's order stays as it is.
+    if (!same) {
+        size_t bytes =
+            static_cast<size_t>(RowStride()) * static_cast<size_t>(GetInfo()->header.height);
+        for (size_t i = 0; i < bytes; ++i) m_pPixels[i] = map[m_pPixels[i]];
+    }
 
     PaletteEntry entries[256] = {};
     palette->GetPaletteEntries(0, 256, entries);

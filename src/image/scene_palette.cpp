@@ -17,11 +17,16 @@ CScenePalette::~CScenePalette() = default;
 int CScenePalette::CreatePalette(const PaletteEntry* entries, int count) {
     if (!entries || count <= 0 || count > 0xFFFF) return 0;
     m_entries.assign(entries, entries + count);
+    m_exactIndex.clear();
+    for (int i = count - 1; i >= 0; --i) {
+        m_exactIndex[Key(entries[i].red, entries[i].green, entries[i].blue)] = i;
+    }
     return 1;
 }
 
 void CScenePalette::DeletePalette() {
     m_entries.clear();
+    m_exactIndex.clear();
 }
 
 int CScenePalette::CreateFromImage(const CDIB* image) {
@@ -64,6 +69,8 @@ void CScenePalette::GetEntries(platform::Rgb out[256]) const {
 }
 
 int CScenePalette::GetNearestIndex(uint8_t red, uint8_t green, uint8_t blue) const {
+    const auto exact = m_exactIndex.find(Key(red, green, blue));
+    if (exact != m_exactIndex.end()) return exact->second;
     int best = -1;
     int bestDistance = 0;
     for (int i = 0; i < GetEntryCount(); ++i) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <unordered_map>
 #include <vector>
 
 #include "image/dib.h"
@@ -55,5 +56,12 @@ class CScenePalette {
     int GetNearestPaletteIndex(ColorRef color) const;
 
   private:
+    static uint32_t Key(uint8_t red, uint8_t green, uint8_t blue) {
+        return uint32_t{red} << 16 | uint32_t{green} << 8 | blue;
+    }
+
     std::vector<PaletteEntry> m_entries;  // empty: no palette
+    // Each colour the palette holds, with the lowest index holding it: an image drawn in the
+    // scene's own colours maps without a search.
+    std::unordered_map<uint32_t, int> m_exactIndex;
 };

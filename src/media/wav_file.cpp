@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -104,7 +105,13 @@ std::optional<WavSound> ReadWavFile(const std::string& path) {
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
     if (!file) return std::nullopt;
 
-    std::vector<uint8_t> bytes;
+    // One read of the whole file when its size is known (music runs to megabytes), then blocks
+    // for whatever a pipe or a growing file still holds.
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(path, error);
+    std::vector<uint8_t> bytes(error ? 0 : size);
+    const size_t have = std::fread(bytes.data(), 1, bytes.size(), file.get());
+    bytes.resize(have);
     uint8_t block[64 * 1024];
     size_t got;
     while ((got = std::fread(block, 1, sizeof block, file.get())) > 0) {
