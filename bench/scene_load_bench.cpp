@@ -1,9 +1,11 @@
 // How long entering each stage scene takes on the real backend (SDL's dummy drivers unless a
 // display is set): 20 entries of each, timed from the scene command to the scene being entered,
-// the hub entered between them. The goal is a median under 150 ms.
+// the hub entered between them. The goal is a median under 50 ms. The processor time of the
+// whole process is given beside it: on a busy machine it is the steadier figure.
 //
 //   build/bench/scene_load_bench [ENTRIES]
 
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,6 +23,17 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+double CpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
 
 struct Stage {
     const char* name;
@@ -62,18 +75,19 @@ int main(int argc, char** argv) {
                             {"stage 5 course 7", ID_STAGE5, 7}};
     std::printf("%d entries of each scene, from the command to the scene entered\n", entries);
     for (const Stage& stage : stages) {
-        std::vector<double> ms;
+        std::vector<double> ms, cpuMs;
         for (int i = 0; i < entries; ++i) {
             const auto start = std::chrono::steady_clock::now();
+            const double startCpu = CpuMs();
             app.OnSceneCommand(stage.id, stage.param);
+            cpuMs.push_back(CpuMs() - startCpu);
             ms.push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                     .count());
             app.OnSceneCommand(ID_SCENE_SELECT, 0);
         }
-        std::sort(ms.begin(), ms.end());
-        std::printf("%-18s median %6.1f ms, worst %6.1f ms\n", stage.name, ms[ms.size() / 2],
-                    ms.back());
+        std::printf("%-18s median %6.1f ms, worst %6.1f ms; processor median %6.1f ms\n",
+                    stage.name, Median(ms), *std::max_element(ms.begin(), ms.end()), Median(cpuMs));
         std::fflush(stdout);
     }
     fs::remove_all(folder);
