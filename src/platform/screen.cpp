@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <cstdio>
+#include <utility>
 
 namespace platform {
 
@@ -29,23 +30,29 @@ uint32_t Blend(uint32_t under, uint32_t over) {
 
 }  // namespace
 
-Screen::Screen() : view_(kWidth * kHeight, 0), composed_(kWidth * kHeight, 0) {}
+Screen::Screen() : view_(kWidth * kHeight, 0), composed_(kWidth * kHeight, 0) {
+    SetPalette(nullptr, 0);
+}
 
 void Screen::SetPalette(const Rgb* entries, int count) {
-    for (int i = 0; i < 256; ++i) palette_[i] = i < count ? entries[i] : Rgb{};
+    for (int i = 0; i < 256; ++i) {
+        palette_[i] = i < count ? entries[i] : Rgb{};
+        packed_[i] = Pack(palette_[i]);
+    }
 }
 
 void Screen::PresentIndexed(const uint8_t* pixels, int stride, int width, int height, Rect r) {
     r = r.Intersection(Rect{0, 0, width, height}).Intersection(kScreenRect);
     if (r.IsEmpty() || pixels == nullptr) return;
-    uint32_t lookup[256];
-    for (int i = 0; i < 256; ++i) lookup[i] = Pack(palette_[i]);
+    // Straight into both pictures: the layers are then blended where they lie, and nowhere else
+    // is the view copied again.
     for (int y = r.top; y < r.bottom; ++y) {
         const uint8_t* src = pixels + static_cast<size_t>(height - 1 - y) * stride;
-        uint32_t* dst = &view_[static_cast<size_t>(y) * kWidth];
-        for (int x = r.left; x < r.right; ++x) dst[x] = lookup[src[x]];
+        uint32_t* view = &view_[static_cast<size_t>(y) * kWidth];
+        uint32_t* composed = &composed_[static_cast<size_t>(y) * kWidth];
+        for (int x = r.left; x < r.right; ++x) view[x] = composed[x] = packed_[src[x]];
     }
-    Recompose(r);
+    ComposeLayers(r);
 }
 
 void Screen::FillBlack() {
@@ -79,11 +86,31 @@ void Screen::LayerChanged(Layer* layer, Rect oldRect) {
     Recompose(oldRect.Union(layer->rect));
 }
 
-bool Screen::TakeChangedArea(Rect* area) {
-    if (changed_.IsEmpty()) return false;
-    *area = changed_;
-    changed_ = Rect{};
-    return true;
+void Screen::LayerAreaChanged(Layer* layer, Rect area) {
+    Recompose(area.Intersection(layer->rect));
+}
+
+std::vector<Rect> Screen::TakeChangedAreas() {
+    return std::exchange(changed_, {});
+}
+
+void Screen::MarkChanged(Rect r) {
+    // Overlapping areas become one, so that no pixel is sent twice.
+    for (auto it = changed_.begin(); it != changed_.end();) {
+        if (it->Intersection(r).IsEmpty()) {
+            ++it;
+            continue;
+        }
+        r = r.Union(*it);
+        changed_.erase(it);
+        it = changed_.begin();
+    }
+    changed_.push_back(r);
+    if (changed_.size() > kMostChangedAreas) {
+        Rect all;
+        for (const Rect& area : changed_) all = all.Union(area);
+        changed_.assign(1, all);
+    }
 }
 
 void Screen::Recompose(Rect r) {
@@ -93,6 +120,10 @@ void Screen::Recompose(Rect r) {
         std::copy(&view_[y * kWidth + r.left], &view_[y * kWidth + r.right],
                   &composed_[y * kWidth + r.left]);
     }
+    ComposeLayers(r);
+}
+
+void Screen::ComposeLayers(Rect r) {
     for (const auto& layer : layers_) {
         if (!layer->visible) continue;
         Rect part = layer->rect.Intersection(r);
@@ -106,7 +137,7 @@ void Screen::Recompose(Rect r) {
             }
         }
     }
-    changed_ = changed_.Union(r);
+    MarkChanged(r);
 }
 
 bool Screen::SavePng(const std::string& path) const {

@@ -46,21 +46,31 @@ class Screen {
     void DestroyLayer(Layer* layer);
     // Call after changing a layer's pixels, rectangle or visibility.
     void LayerChanged(Layer* layer, Rect oldRect);
+    // Call after changing only the pixels of a layer inside area (screen coordinates).
+    void LayerAreaChanged(Layer* layer, Rect area);
 
     // The composed picture, 0x00RRGGBB, rows top first.
     const uint32_t* Frame() const { return composed_.data(); }
-    // The area changed since the last call, or false when nothing changed.
-    bool TakeChangedArea(Rect* area);
+    // The areas changed since the last call, apart from each other; none when nothing changed.
+    std::vector<Rect> TakeChangedAreas();
     bool SavePng(const std::string& path) const;
 
   private:
+    // Copies the view to the composed picture over r, then the layers on top.
     void Recompose(Rect r);
+    // Only the layers: the composed picture holds the view over r already.
+    void ComposeLayers(Rect r);
+    void MarkChanged(Rect r);
+
+    // A few separate areas are sent apart; beyond this many, their bounding box.
+    static constexpr size_t kMostChangedAreas = 16;
 
     Rgb palette_[256];
+    uint32_t packed_[256];                      // palette_ as 0x00RRGGBB
     std::vector<uint32_t> view_;                // the view's pixels already through the palette
     std::vector<uint32_t> composed_;            // view_ with the layers on top
     std::list<std::unique_ptr<Layer>> layers_;  // bottom first
-    Rect changed_;
+    std::vector<Rect> changed_;
 };
 
 }  // namespace platform

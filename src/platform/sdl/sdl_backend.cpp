@@ -23,9 +23,9 @@ namespace {
 
 // Waits longer than this are cut so that a stop request is seen soon.
 constexpr int kLongestWaitMs = 100;
-// The last stretch before a deadline is slept in short steps: SDL waits in whole milliseconds.
-constexpr double kFineWaitMs = 2.0;
-constexpr long kFineStepNs = 200'000;
+// SDL waits for events in whole milliseconds, and may wake a little after its time: it waits
+// until this much before a deadline, and the rest is one precise sleep.
+constexpr double kWakeMarginMs = 0.3;
 // The left stick: how far it must lean to count, how fast it moves the pointer at full lean
 // (view pixels a second), and how often the pointer steps meanwhile.
 constexpr double kStickDeadZone = 0.25;
@@ -58,13 +58,19 @@ double SdlBackend::Now() const {
     return (now.tv_sec - start_.tv_sec) * 1000.0 + (now.tv_nsec - start_.tv_nsec) / 1e6;
 }
 
+void SdlBackend::SleepUntil(double ms) const {
+    const long long ns = start_.tv_sec * 1'000'000'000LL + start_.tv_nsec + std::llround(ms * 1e6);
+    const timespec at{static_cast<time_t>(ns / 1'000'000'000),
+                      static_cast<long>(ns % 1'000'000'000)};
+    clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr);
+}
+
 uint32_t SdlBackend::Milliseconds() {
     return static_cast<uint32_t>(Now());
 }
 
 void SdlBackend::ShowChanges() {
-    Rect area;
-    if (screen_.TakeChangedArea(&area)) {
+    for (const Rect& area : screen_.TakeChangedAreas()) {
         display_->Upload(screen_.Frame(), area);
         redraw_ = true;
     }
@@ -95,14 +101,14 @@ void SdlBackend::WaitForEvents(double deadlineMs) {
         double until = deadline >= 0 ? deadline : std::numeric_limits<double>::infinity();
         if (script_) until = std::min(until, script_->NextTime());
         if (StickHeld()) until = std::min(until, stickMovedMs_ + kStickStepMs);
-        double remaining = until - now;
-        if (remaining > kFineWaitMs) {
-            int ms = static_cast<int>(std::min(remaining - 1.0, double(kLongestWaitMs)));
+        const double remaining = until - now;
+        const int ms =
+            static_cast<int>(std::min(remaining - kWakeMarginMs, double(kLongestWaitMs)));
+        if (ms >= 1) {
             if (SDL_WaitEventTimeout(&event, ms)) Translate(event);
         } else if (remaining > 0) {
-            long ns = std::min(kFineStepNs, static_cast<long>(remaining * 1e6));
-            timespec step{0, ns};
-            nanosleep(&step, nullptr);
+            // The last stretch, under 1.3 ms: an event meanwhile waits at most that long.
+            SleepUntil(until);
         }
     }
 }

@@ -42,7 +42,8 @@ class SdlBackend : public Clock, public EventPump, public Input, public Dialogs 
     bool MessageBox(const std::string& text, Buttons buttons) override;
 
   private:
-    double Now() const;  // fractional milliseconds since start
+    double Now() const;                // fractional milliseconds since start
+    void SleepUntil(double ms) const;  // on the same count
     void ShowChanges();
     void Translate(const SDL_Event& event);
     bool TakeDisplayToggle(const SDL_Event& event);
