@@ -261,13 +261,34 @@ void CMovieWnd::Show(const platform::MovieFrame& frame) {
             m_sourceColumns[x] = static_cast<int>(static_cast<int64_t>(x) * frame.width / width);
         m_columnsFrameWidth = frame.width;
     }
+    // Only the rows that differ from the picture before are composed and sent again.
+    int firstChanged = height, lastChanged = -1;
     for (int y = 0; y < height; ++y) {
         const int sy = static_cast<int>(static_cast<int64_t>(y) * frame.height / height);
         const uint8_t* source = &frame.indices[static_cast<size_t>(sy) * frame.width];
         uint32_t* out = &m_layer->pixels[static_cast<size_t>(y) * width];
-        for (int x = 0; x < width; ++x) out[x] = m_colors[source[m_sourceColumns[x]]];
+        // Two forms of one loop: a picture of the layer's own width needs no column table.
+        const auto paint = [&](auto column) {
+            uint32_t differs = 0;
+            for (int x = 0; x < width; ++x) {
+                const uint32_t c = m_colors[source[column(x)]];
+                differs |= out[x] ^ c;
+                out[x] = c;
+            }
+            return differs;
+        };
+        const uint32_t differs = width == frame.width
+                                     ? paint([](int x) { return x; })
+                                     : paint([this](int x) { return m_sourceColumns[x]; });
+        if (differs != 0) {
+            firstChanged = std::min(firstChanged, y);
+            lastChanged = y;
+        }
     }
-    if (m_layer->visible) m_services.screen.LayerChanged(m_layer, m_layer->rect);
+    if (!m_layer->visible || lastChanged < firstChanged) return;
+    const platform::Rect& r = m_layer->rect;
+    m_services.screen.LayerAreaChanged(
+        m_layer, platform::Rect{r.left, r.top + firstChanged, r.right, r.top + lastChanged + 1});
 }
 
 intptr_t CMovieWnd::WindowProc(uint32_t msg, uintptr_t wParam, intptr_t lParam) {
