@@ -1,6 +1,7 @@
-// How much of one core the game takes while a child rests on a menu screen: the real backend
-// (SDL's dummy drivers unless a display is set), measured from outside through /proc over 20 s
-// on each screen, after 3 s for the start-up. The goal is under 1 %.
+// How much of one core the game takes while a child rests on a menu screen, and while stages
+// play: the real backend (SDL's dummy drivers unless a display is set), measured from outside
+// through /proc over 20 s on each screen, after 3 s for the start-up, with the threads the
+// process holds at the end. The goals are under 0.3 % on a menu and under 1 % in a stage.
 //
 //   build/bench/menu_cpu_bench [SECONDS]
 
@@ -37,8 +38,19 @@ double CpuSeconds(pid_t pid) {
     return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+struct Share {
+    double core = 0;  // of one core
+    int threads = 0;
+};
+
+int Threads(pid_t pid) {
+    const fs::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code error;
+    return static_cast<int>(std::distance(fs::directory_iterator(tasks, error), {}));
+}
+
 // One run of the game on a screen; the share of one core it used once started.
-double CpuShare(const fs::path& build, const fs::path& folder, const Screen& screen, int seconds) {
+Share CpuShare(const fs::path& build, const fs::path& folder, const Screen& screen, int seconds) {
     constexpr int kStartUpSeconds = 3;
     fs::create_directories(folder);
     std::ofstream(folder / "script.txt")
@@ -63,9 +75,10 @@ double CpuShare(const fs::path& build, const fs::path& folder, const Screen& scr
     const double cpu = CpuSeconds(child) - before;
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const int threads = Threads(child);
     int status = 0;
     waitpid(child, &status, 0);
-    return wall > 0 ? cpu / wall : 0;
+    return Share{wall > 0 ? cpu / wall : 0, threads};
 }
 
 }  // namespace
@@ -85,11 +98,18 @@ int main(int argc, char** argv) {
         {"user select", "ID_USER_SELECT", ""},
         {"user entry (caret)", "ID_USER_ENTRY:1", ""},
         {"gallery playing", "ID_REPLAY", "at 2500 click 120 113\n"},
+        // The explanation's "yes" starts each stage's music.
+        {"stage 1 playing", "ID_STAGE1", "at 1000 click 301 376\n"},
+        {"stage 2 playing", "ID_STAGE2", "at 1000 click 301 376\n"},
+        {"stage 3 playing", "ID_STAGE3:1", "at 1000 click 301 376\n"},
+        {"stage 4 playing", "ID_STAGE4:3", "at 1000 click 301 376\n"},
+        {"stage 5 playing", "ID_STAGE5:7", "at 1000 click 301 376\n"},
     };
     std::printf("%d s on each screen, after its start-up\n", seconds);
     for (const Screen& s : screens) {
-        std::printf("%-20s %5.2f %% of one core\n", s.name,
-                    100 * CpuShare(build, folder, s, seconds));
+        const Share share = CpuShare(build, folder, s, seconds);
+        std::printf("%-20s %5.2f %% of one core, %d threads\n", s.name, 100 * share.core,
+                    share.threads);
         std::fflush(stdout);
     }
     fs::remove_all(folder);
