@@ -26,9 +26,11 @@ struct Screen {
     const char* script;  // what the child does first (times in ms)
 };
 
-// User and system time of a process so far, in seconds.
-double CpuSeconds(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+// User and system time so far, in seconds, of a process or (task) one of its threads.
+double CpuSeconds(pid_t pid, pid_t task = 0) {
+    const std::string process = "/proc/" + std::to_string(pid);
+    std::ifstream stat(task == 0 ? process + "/stat"
+                                 : process + "/task/" + std::to_string(task) + "/stat");
     std::string field;
     // utime and stime are fields 14 and 15; the name (field 2) holds no spaces here.
     for (int i = 1; i <= 13 && stat >> field; ++i) {
@@ -40,6 +42,7 @@ double CpuSeconds(pid_t pid) {
 
 struct Share {
     double core = 0;  // of one core
+    double main = 0;  // of one core, the game's own thread
     int threads = 0;
 };
 
@@ -70,15 +73,18 @@ Share CpuShare(const fs::path& build, const fs::path& folder, const Screen& scre
     }
     std::this_thread::sleep_for(std::chrono::seconds(kStartUpSeconds));
     const double before = CpuSeconds(child);
+    const double mainBefore = CpuSeconds(child, child);
     const auto start = std::chrono::steady_clock::now();
     std::this_thread::sleep_for(std::chrono::seconds(seconds));
     const double cpu = CpuSeconds(child) - before;
+    const double mainCpu = CpuSeconds(child, child) - mainBefore;
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const int threads = Threads(child);
     int status = 0;
     waitpid(child, &status, 0);
-    return Share{wall > 0 ? cpu / wall : 0, threads};
+    if (wall <= 0) return Share{};
+    return Share{cpu / wall, mainCpu / wall, threads};
 }
 
 }  // namespace
@@ -108,8 +114,8 @@ int main(int argc, char** argv) {
     std::printf("%d s on each screen, after its start-up\n", seconds);
     for (const Screen& s : screens) {
         const Share share = CpuShare(build, folder, s, seconds);
-        std::printf("%-20s %5.2f %% of one core, %d threads\n", s.name, 100 * share.core,
-                    share.threads);
+        std::printf("%-20s %5.2f %% of one core (the game's thread %5.2f %%), %d threads\n", s.name,
+                    100 * share.core, 100 * share.main, share.threads);
         std::fflush(stdout);
     }
     fs::remove_all(folder);

@@ -70,13 +70,14 @@ uint32_t SdlBackend::Milliseconds() {
 }
 
 void SdlBackend::ShowChanges() {
-    for (const Rect& area : screen_.TakeChangedAreas()) {
-        display_->Upload(screen_.Frame(), area);
-        redraw_ = true;
-    }
+    const std::vector<Rect> areas = screen_.TakeChangedAreas();
+    for (const Rect& area : areas) display_->Upload(screen_.Frame(), area);
+    // The whole window after it was uncovered, resized or reset; else only what changed.
     if (redraw_) {
         display_->Show();
         redraw_ = false;
+    } else if (!areas.empty()) {
+        display_->ShowAreas(areas);
     }
 }
 

@@ -177,6 +177,31 @@ void SdlDisplay::Show() {
     SDL_RenderPresent(renderer_);
 }
 
+void SdlDisplay::ShowAreas(const std::vector<Rect>& areas) {
+    // Scaled, a part drawn alone could land a pixel off the whole picture's sampling; and a
+    // graphics card redraws the whole window at no cost to the processor.
+    if (!software_ || sharp_ || box_.dest.Width() != Screen::kWidth ||
+        box_.dest.Height() != Screen::kHeight) {
+        Show();
+        return;
+    }
+    std::vector<SDL_Rect> window;
+    for (const Rect& area : areas) {
+        const SDL_Rect from{area.left, area.top, area.Width(), area.Height()};
+        const SDL_Rect to{box_.dest.left + area.left, box_.dest.top + area.top, area.Width(),
+                          area.Height()};
+        SDL_RenderCopy(renderer_, frame_, &from, &to);
+        window.push_back(to);
+    }
+    // The processor's renderer draws into the window's own surface: once its drawing is done,
+    // only those parts go to the window system.
+    if (SDL_RenderFlush(renderer_) != 0 ||
+        SDL_UpdateWindowSurfaceRects(window_, window.data(), static_cast<int>(window.size())) !=
+            0) {
+        Show();
+    }
+}
+
 SDL_Rect SdlDisplay::ToWindow(Rect view) const {
     int windowWidth = outputWidth_, windowHeight = outputHeight_;
     SDL_GetWindowSize(window_, &windowWidth, &windowHeight);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/geometry.h"
 #include "platform/sdl/letterbox.h"
@@ -31,6 +32,9 @@ class SdlDisplay {
     void Upload(const uint32_t* frame, Rect area);
     // Draws the picture into the window and shows it.
     void Show();
+    // Shows only these areas of the picture where the window can take them alone (the
+    // processor draws it at 1:1); elsewhere the whole picture.
+    void ShowAreas(const std::vector<Rect>& areas);
     // Between the whole screen and a window; false when the window system refuses.
     bool SetFullScreen(bool fullScreen);
     bool IsFullScreen() const;
