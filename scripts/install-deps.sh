@@ -14,10 +14,12 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     desktop-file-utils appstream  # the tests validate the installed menu entry and metainfo
     file lintian  # CI makes the Debian package (cpack needs file) and checks it
+    xvfb  # the display's tests draw in a virtual X server of their own
+    libx11-dev  # the start-up benchmark reads the screen
 )
 if [ "${1:-}" = "--with-display" ]; then
     # A window manager: without one, X keeps a full-screen desktop window at its first size.
-    packages+=(xvfb xauth openbox)
+    packages+=(xauth openbox)
 fi
 
 missing=()

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/screen.h"
+#include "platform/sdl/render_path.h"
 
 namespace platform {
 
@@ -41,18 +42,23 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Create(const std::string& title, bool wi
         return nullptr;
     }
     display->SetIcon();
-    // No vsync: presenting must never hold up the frame clock.
-    display->renderer_ = SDL_CreateRenderer(display->window_, -1,
-                                            SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (display->renderer_ && IsEmulatedGraphics()) {
-        // OpenGL emulated on the processor (no graphics card, a virtual display) costs more than
-        // half a core while a stage plays; SDL's own drawing straight into the window costs a
-        // tenth of that.
-        SDL_DestroyRenderer(display->renderer_);
+    const RenderFacts facts = ReadRenderFacts(display->window_);
+    if (ChooseRenderPath(facts) == RenderPath::kAccelerated) {
+        // No vsync: presenting must never hold up the frame clock.
+        display->renderer_ = SDL_CreateRenderer(
+            display->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        // A card was guessed, yet OpenGL is emulated: the processor's path is far cheaper.
+        if (display->renderer_ && facts.renderDriver.empty() && IsEmulatedGraphics()) {
+            SDL_DestroyRenderer(display->renderer_);
+            display->renderer_ = nullptr;
+        }
+    }
+    if (!display->renderer_) {
+        // Otherwise SDL would show the software renderer's window memory through an OpenGL
+        // texture, emulated where there is no card: a tenth of a core more while a stage plays.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         display->renderer_ = SDL_CreateRenderer(display->window_, -1, SDL_RENDERER_SOFTWARE);
     }
-    if (!display->renderer_) display->renderer_ = SDL_CreateRenderer(display->window_, -1, 0);
     if (!display->renderer_) {
         *error = std::string("cannot create a renderer: ") + SDL_GetError();
         return nullptr;
@@ -95,6 +101,11 @@ void SdlDisplay::SetIcon() {
         SDL_FreeSurface(icon);
         return;
     }
+}
+
+std::string SdlDisplay::RendererName() const {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "";
 }
 
 bool SdlDisplay::SetFullScreen(bool fullScreen) {

@@ -27,6 +27,8 @@ class SdlDisplay {
     SdlDisplay& operator=(const SdlDisplay&) = delete;
 
     SDL_Window* Window() const { return window_; }
+    // SDL's name of the renderer in use: "software", "opengl" ...
+    std::string RendererName() const;
 
     // Copies area of a 640 x 480 0x00RRGGBB frame (rows top first) into the picture.
     void Upload(const uint32_t* frame, Rect area);
