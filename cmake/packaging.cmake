@@ -64,6 +64,22 @@ set(CPACK_STRIP_FILES ON)
 # font it finds through fontconfig, and any library it opens itself at run time (dlopen) belongs
 # here too, as "package (>= version)".
 set(DODOREE_GAME_DECLARED_DEPENDS "fonts-nanum")
+# FFmpeg, loaded when the first movie plays: the packages of the major versions the game was
+# built with, at the least version their shlibs file asks for (what dpkg-shlibdeps would say).
+foreach(library avformat avcodec avutil)
+    string(REGEX MATCH "^[0-9]+" major "${FFMPEG_lib${library}_VERSION}")
+    set(depends "lib${library}${major}")
+    file(GLOB shlibs "/var/lib/dpkg/info/lib${library}${major}*.shlibs")
+    if(shlibs)
+        list(GET shlibs 0 shlibs)
+        file(STRINGS ${shlibs} line REGEX "^lib${library} ${major} ")
+        string(REGEX REPLACE "^lib${library} ${major} " "" line "${line}")
+        if(line)
+            set(depends "${line}")
+        endif()
+    endif()
+    string(APPEND DODOREE_GAME_DECLARED_DEPENDS ", ${depends}")
+endforeach()
 
 set(CPACK_DEBIAN_GAME_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_GAME_PACKAGE_SHLIBDEPS ON)

@@ -1,13 +1,9 @@
 #include "platform/movie_decoder.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/dict.h>
-#include <libavutil/mem.h>
-}
-
+#include <cstdio>
 #include <cstring>
+
+#include "platform/movie_library.h"
 
 namespace platform {
 
@@ -32,6 +28,8 @@ double FrameMsOf(const AVStream* stream) {
 }  // namespace
 
 struct MovieDecoder::State {
+    explicit State(const MovieLibrary& library) : av(library) {}
+    const MovieLibrary& av;
     AVFormatContext* input = nullptr;
     AVCodecContext* codec = nullptr;
     AVPacket* packet = nullptr;
@@ -42,10 +40,10 @@ struct MovieDecoder::State {
     int64_t decoded = 0;
 
     ~State() {
-        av_frame_free(&picture);
-        av_packet_free(&packet);
-        avcodec_free_context(&codec);
-        avformat_close_input(&input);
+        av.frameFree(&picture);
+        av.packetFree(&packet);
+        av.freeContext(&codec);
+        av.closeInput(&input);
     }
 };
 
@@ -54,41 +52,53 @@ MovieDecoder::MovieDecoder(std::unique_ptr<State> state) : state_(std::move(stat
 MovieDecoder::~MovieDecoder() = default;
 
 std::unique_ptr<MovieDecoder> MovieDecoder::Open(const std::string& path, std::string* error) {
-    // A damaged movie is the game's business to report, not the library's to print; and no size
-    // a file claims may make the library take more memory at once than a 640 x 480 movie needs.
-    static const bool configured = [] {
-        av_log_set_level(AV_LOG_QUIET);
-        av_max_alloc(kLargestAllocation);
-        return true;
-    }();
-    (void)configured;
-    auto fail = [error](const char* why) {
+    auto fail = [error](const std::string& why) {
         if (error != nullptr) *error = why;
         return nullptr;
     };
-    auto state = std::make_unique<State>();
+    std::string missing;
+    const MovieLibrary* library = LoadMovieLibrary(&missing);
+    if (library == nullptr) {
+        // Said once: every movie of the game fails the same way.
+        static const bool told = [&missing] {
+            std::fprintf(stderr, "dodoree: movies cannot play: FFmpeg is missing (%s)\n",
+                         missing.c_str());
+            return true;
+        }();
+        (void)told;
+        return fail("FFmpeg is missing: " + missing);
+    }
+    const MovieLibrary& av = *library;
+    // A damaged movie is the game's business to report, not the library's to print; and no size
+    // a file claims may make the library take more memory at once than a 640 x 480 movie needs.
+    static const bool configured = [&av] {
+        av.logSetLevel(AV_LOG_QUIET);
+        av.maxAlloc(kLargestAllocation);
+        return true;
+    }();
+    (void)configured;
+    auto state = std::make_unique<State>(av);
     // Only the AVI reader, only plain files: whatever the bytes say, nothing else is opened.
     AVDictionary* options = nullptr;
-    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    av.dictSet(&options, "protocol_whitelist", "file", 0);
     const std::string url = "file:" + path;
     const int opened =
-        avformat_open_input(&state->input, url.c_str(), av_find_input_format("avi"), &options);
-    av_dict_free(&options);
+        av.openInput(&state->input, url.c_str(), av.findInputFormat("avi"), &options);
+    av.dictFree(&options);
     if (opened != 0) return fail("not an AVI file");
-    if (avformat_find_stream_info(state->input, nullptr) < 0) return fail("unreadable streams");
-    state->stream = av_find_best_stream(state->input, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    if (av.findStreamInfo(state->input, nullptr) < 0) return fail("unreadable streams");
+    state->stream = av.findBestStream(state->input, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (state->stream < 0) return fail("no video stream");
     AVStream* stream = state->input->streams[state->stream];
-    const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
+    const AVCodec* codec = av.findDecoder(stream->codecpar->codec_id);
     if (codec == nullptr) return fail("a video format this machine cannot decode");
-    state->codec = avcodec_alloc_context3(codec);
-    if (state->codec == nullptr ||
-        avcodec_parameters_to_context(state->codec, stream->codecpar) < 0)
+    state->codec = av.allocContext(codec);
+    if (state->codec == nullptr || av.parametersToContext(state->codec, stream->codecpar) < 0)
         return fail("the decoder cannot be set up");
     state->codec->thread_count = 1;
-    if (avcodec_open2(state->codec, codec, nullptr) < 0) return fail("the decoder does not open");
-    state->packet = av_packet_alloc();
-    state->picture = av_frame_alloc();
+    if (av.openCodec(state->codec, codec, nullptr) < 0) return fail("the decoder does not open");
+    state->packet = av.packetAlloc();
+    state->picture = av.frameAlloc();
     if (state->packet == nullptr || state->picture == nullptr) return fail("out of memory");
     state->timeBase = stream->time_base;
     if (state->timeBase.num <= 0 || state->timeBase.den <= 0) state->timeBase = AVRational{1, 15};
@@ -108,7 +118,7 @@ std::unique_ptr<MovieDecoder> MovieDecoder::Open(const std::string& path, std::s
 // True when the decoder had something to say: a picture, the end or a fault.
 bool MovieDecoder::Receive(MovieFrame* frame, Step* step) {
     State& s = *state_;
-    const int received = avcodec_receive_frame(s.codec, s.picture);
+    const int received = s.av.receiveFrame(s.codec, s.picture);
     if (received == AVERROR(EAGAIN) && !flushed_) return false;
     if (received == AVERROR_EOF || received == AVERROR(EAGAIN)) {
         // A file that stops short of the pictures its header promises was cut off.
@@ -121,7 +131,7 @@ bool MovieDecoder::Receive(MovieFrame* frame, Step* step) {
     const bool usable = p.format == AV_PIX_FMT_PAL8 && p.width > 0 && p.height > 0 &&
                         p.width <= kMaxWidth && p.height <= kMaxHeight && p.data[1] != nullptr;
     if (!usable) {
-        av_frame_unref(s.picture);
+        s.av.frameUnref(s.picture);
         return true;
     }
     frame->width = p.width;
@@ -141,7 +151,7 @@ bool MovieDecoder::Receive(MovieFrame* frame, Step* step) {
     frame->timeMs = ticks != AV_NOPTS_VALUE ? Milliseconds(ticks - s.startTicks, s.timeBase)
                                             : static_cast<double>(s.decoded) * frameMs_;
     ++s.decoded;
-    av_frame_unref(s.picture);
+    s.av.frameUnref(s.picture);
     *step = Step::kFrame;
     return true;
 }
@@ -151,17 +161,17 @@ MovieDecoder::Step MovieDecoder::Next(MovieFrame* frame) {
     for (;;) {
         Step step = Step::kBroken;
         if (Receive(frame, &step)) return step;
-        const int read = av_read_frame(s.input, s.packet);
+        const int read = s.av.readFrame(s.input, s.packet);
         if (read == AVERROR_EOF) {
-            avcodec_send_packet(s.codec, nullptr);
+            s.av.sendPacket(s.codec, nullptr);
             flushed_ = true;
             continue;
         }
         if (read < 0) return Step::kBroken;
         // An empty packet would read as the end of the stream to the decoder.
         const bool ours = s.packet->stream_index == s.stream && s.packet->size > 0;
-        const int sent = ours ? avcodec_send_packet(s.codec, s.packet) : 0;
-        av_packet_unref(s.packet);
+        const int sent = ours ? s.av.sendPacket(s.codec, s.packet) : 0;
+        s.av.packetUnref(s.packet);
         if (sent < 0 && sent != AVERROR(EAGAIN)) return Step::kBroken;
     }
 }
