@@ -143,6 +143,8 @@ void CGameApp::SwitchScene(CScene* next, int param) {
     if (m_pView != nullptr) m_pView->ForgetHeldMovieDone();
     if (m_pScene != nullptr) m_pScene->Leave();
     m_pScene = next;
+    // The old scene's sounds are gone: the device changes its pace unheard.
+    if (next != nullptr) m_platform.sound.SetPrompt(next->AnswersKeysWithSound());
     if (next != nullptr && !next->Enter(param)) {
         if (m_pMainWnd != nullptr) m_pMainWnd->DestroyWindow();
         return;

@@ -55,6 +55,10 @@ class SoundDevice {
     virtual void Stop(int buffer) = 0;
     virtual bool IsPlayingOnce(int buffer) = 0;     // started without looping and not yet ended
     virtual void SetMasterVolume(double gain) = 0;  // 0..1, the game's own; never the system's
+    // While keys are answered with sounds (a stage), a started sound must be heard at once;
+    // elsewhere the device may start sounds a little later and wake less often. The change is
+    // made while nothing sounds, so that no sound is cut or clicks.
+    virtual void SetPrompt(bool prompt) = 0;
 };
 
 // Keyboard state, pointer and text-input switches of the window.

@@ -31,6 +31,7 @@ class CPlayScene : public CScene {
     // the next Enter skips leaves null rather than a dangling pointer. Derived scenes call
     // CPlayScene::Leave.
     int Leave() override;
+    bool AnswersKeysWithSound() const override { return true; }
     // Buttons light up under the pointer; 1 when the sprite is one of the panel buttons.
     int OnHover(CSprite* sprite, int over) override;
 

@@ -29,6 +29,9 @@ class CScene {
     virtual int OnHover(CSprite* sprite, int over);
     virtual void OnMciNotify() {}
     virtual void OnMovieDone() {}
+    // True where keys are answered with sounds in time with the music: the sound device then
+    // starts sounds at once, at the cost of waking more often.
+    virtual bool AnswersKeysWithSound() const { return false; }
 
     int LoadBackground(const char* name);
     CPhasedSprite* AddSprite(const char* name, int enabled, platform::Point position, int columns,

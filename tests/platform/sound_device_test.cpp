@@ -139,6 +139,26 @@ TEST_F(SdlSoundDeviceTest, GivesEachBufferItsOwnChannelUpTo256) {
     }
 }
 
+TEST_F(SdlSoundDeviceTest, ChangesItsPeriodOnlyWhileNothingSoundsAndKeepsItsBuffers) {
+    const int relaxed = device.PeriodFrames();
+    std::vector<uint8_t> samples(2205 * 2);
+    for (size_t i = 0; i < samples.size(); ++i) samples[i] = (i / 64) % 2 ? 0x90 : 0x70;
+    const int buffer = device.CreateBuffer({1, 22050, 16}, samples.data(), samples.size());
+    ASSERT_GE(buffer, 0);
+    device.SetPrompt(true);
+    EXPECT_EQ(device.PeriodFrames(), 256);
+    EXPECT_LT(device.PeriodFrames(), relaxed);
+    // A loop sounds: the slower period waits until it is stopped and the next sound starts.
+    device.Play(buffer, platform::Playback::kLoop);
+    device.SetPrompt(false);
+    EXPECT_EQ(device.PeriodFrames(), 256);
+    device.Stop(buffer);
+    device.Play(buffer, platform::Playback::kOnce);
+    EXPECT_EQ(device.PeriodFrames(), relaxed);
+    EXPECT_TRUE(device.IsPlayingOnce(buffer));
+    EXPECT_TRUE(EndsWithinSeconds(buffer, 5));
+}
+
 TEST_F(SdlSoundDeviceTest, AnEmptySoundEndsAtOnce) {
     const int buffer = device.CreateBuffer({2, 22050, 16}, nullptr, 0);
     ASSERT_GE(buffer, 0);

@@ -126,6 +126,37 @@ TEST_F(SceneSwitchTest, KeysWaitingWhileASceneLoadsAreDiscarded) {
         Queue().Peek(&m, WM_MOUSEMOVE, WM_MOUSEMOVE, platform::MessageQueue::PeekMode::kLeave));
 }
 
+// A scene that answers keys with sounds, noting how the sound device was set when it entered.
+class KeySoundScene : public RecordingScene {
+  public:
+    explicit KeySoundScene(const platform::HeadlessSoundDevice& device) : device_(device) {}
+    bool AnswersKeysWithSound() const override { return true; }
+    int Enter(int param) override {
+        promptAtEnter = device_.Prompt();
+        return RecordingScene::Enter(param);
+    }
+    bool promptAtEnter = false;
+
+  private:
+    const platform::HeadlessSoundDevice& device_;
+};
+
+TEST_F(SceneSwitchTest, TheSoundDeviceIsPromptFromBeforeAPlaySceneEntersUntilItIsLeft) {
+    KeySoundScene stage(t.sound);
+    t.app->ReplaceScene(ID_STAGE1, &stage);
+    Command(ID_TITLE);
+    EXPECT_FALSE(t.sound.Prompt());
+    Command(ID_STAGE1);
+    EXPECT_TRUE(stage.promptAtEnter);
+    Command(ID_SCENE_SELECT);
+    EXPECT_FALSE(t.sound.Prompt());
+    // Of the game's own scenes, the stages answer keys with sounds; the menus and the gallery not.
+    for (uint32_t id : {ID_STAGE2, ID_STAGE3, ID_STAGE4, ID_STAGE5})
+        EXPECT_TRUE(t.app->SceneFor(id)->AnswersKeysWithSound()) << SceneIdName(id);
+    for (uint32_t id : {ID_OPENING, ID_USER_SELECT, ID_REPLAY, ID_SCORE_ACCOUNT4, ID_ENDING})
+        EXPECT_FALSE(t.app->SceneFor(id)->AnswersKeysWithSound()) << SceneIdName(id);
+}
+
 TEST_F(SceneSwitchTest, VolumeLevelsFollowTheTable) {
     struct Case {
         int level;

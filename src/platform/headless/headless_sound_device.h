@@ -21,8 +21,10 @@ class HeadlessSoundDevice : public SoundDevice {
     void Stop(int buffer) override;
     bool IsPlayingOnce(int buffer) override;
     void SetMasterVolume(double gain) override { masterVolume_ = gain; }
+    void SetPrompt(bool prompt) override { prompt_ = prompt; }
 
     double MasterVolume() const { return masterVolume_; }
+    bool Prompt() const { return prompt_; }
 
   private:
     struct Buffer {
@@ -36,6 +38,7 @@ class HeadlessSoundDevice : public SoundDevice {
     std::map<int, Buffer> buffers_;
     bool open_ = false;
     double masterVolume_ = 1.0;
+    bool prompt_ = false;
 };
 
 }  // namespace platform

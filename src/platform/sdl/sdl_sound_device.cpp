@@ -14,8 +14,11 @@ namespace platform {
 namespace {
 
 constexpr int kDeviceRate = 44100;
-// About 12 ms at 44.1 kHz: a key press must be heard at once.
-constexpr int kDeviceFrames = 512;
+// 5.8 ms at 44.1 kHz: a key's sound reaches the mix within about one period.
+constexpr int kPromptFrames = 256;
+// 46 ms: a menu's sounds start a little later, and the mixer (and a sound server) wakes an
+// eighth as often.
+constexpr int kRelaxedFrames = 2048;
 
 // Converts whole frames of PCM samples of any rate, 8-bit unsigned or 16-bit signed, mono or
 // stereo, into the device's format; nullopt when SDL cannot convert them.
@@ -61,17 +64,65 @@ SdlSoundDevice::~SdlSoundDevice() {
 bool SdlSoundDevice::Open() {
     if (open_) return true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(kDeviceRate, AUDIO_S16SYS, 2, kDeviceFrames) != 0) {
+    if (!OpenMixer(prompt_ ? kPromptFrames : kRelaxedFrames)) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     Uint16 format = 0;
     Mix_QuerySpec(&deviceRate_, &format, &deviceChannels_);
     deviceFormat_ = format;
-    Mix_AllocateChannels(kChannels);
-    Mix_Volume(-1, channelVolume_);
     open_ = true;
     return true;
+}
+
+bool SdlSoundDevice::OpenMixer(int frames) {
+    if (Mix_OpenAudio(kDeviceRate, AUDIO_S16SYS, 2, frames) != 0) return false;
+    Mix_AllocateChannels(kChannels);
+    Mix_Volume(-1, channelVolume_);
+    deviceFrames_ = frames;
+    return true;
+}
+
+void SdlSoundDevice::SetPrompt(bool prompt) {
+    prompt_ = prompt;
+    ReopenIfSilent();
+}
+
+// SDL cannot change the period of an open device: it is closed and opened again, only while
+// nothing plays. The buffers stay: they are in the same format.
+void SdlSoundDevice::ReopenIfSilent() {
+    const int frames = prompt_ ? kPromptFrames : kRelaxedFrames;
+    if (!open_ || frames == deviceFrames_ || Mix_Playing(-1) != 0) return;
+    const int previous = deviceFrames_;
+    // A sound server left without streams renders far ahead (PulseAudio's null sink two
+    // seconds) and would start the next stream that late: a silent one holds it meanwhile.
+    SDL_AudioSpec holding{};
+    holding.freq = deviceRate_;
+    holding.format = deviceFormat_;
+    holding.channels = static_cast<Uint8>(deviceChannels_);
+    holding.samples = kPromptFrames;
+    const SDL_AudioDeviceID holder = SDL_OpenAudioDevice(nullptr, 0, &holding, nullptr, 0);
+    if (holder != 0) SDL_PauseAudioDevice(holder, 0);
+    Mix_CloseAudio();
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    bool same = OpenMixer(frames) && Mix_QuerySpec(&rate, &format, &channels) != 0 &&
+                rate == deviceRate_ && format == deviceFormat_ && channels == deviceChannels_;
+    if (!same) {
+        // The device now wants another format than the buffers have: keep the old period.
+        Mix_CloseAudio();
+        same = OpenMixer(previous);
+    }
+    if (holder != 0) SDL_CloseAudioDevice(holder);
+    if (same) return;
+    // The device is gone: its buffers go with it (no channel left to halt) and the game plays
+    // on without sound.
+    for (std::unique_ptr<Buffer>& buffer : buffers_) {
+        if (buffer) Mix_FreeChunk(buffer->chunk);
+        buffer.reset();
+    }
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    open_ = false;
 }
 
 void SdlSoundDevice::Close() {
@@ -135,6 +186,7 @@ void SdlSoundDevice::Play(int buffer, Playback playback) {
     if (!IsBuffer(buffer)) return;
     Buffer& b = *buffers_[buffer];
     b.looping = playback == Playback::kLoop;
+    ReopenIfSilent();
     // Playing on a busy channel restarts it from the first sample.
     Mix_PlayChannel(buffer, b.chunk, b.looping ? -1 : 0);
 }

@@ -30,6 +30,10 @@ class SdlSoundDevice : public SoundDevice {
     void Stop(int buffer) override;
     bool IsPlayingOnce(int buffer) override;
     void SetMasterVolume(double gain) override;
+    void SetPrompt(bool prompt) override;
+
+    // The device's period in sample frames: how much is mixed at a time.
+    int PeriodFrames() const { return deviceFrames_; }
 
   private:
     struct Buffer {
@@ -38,6 +42,8 @@ class SdlSoundDevice : public SoundDevice {
         bool looping = false;
     };
     bool IsBuffer(int buffer) const;
+    bool OpenMixer(int frames);
+    void ReopenIfSilent();
 
     // Buffer i plays on mixer channel i.
     std::array<std::unique_ptr<Buffer>, kChannels> buffers_;
@@ -46,6 +52,8 @@ class SdlSoundDevice : public SoundDevice {
     int deviceRate_ = 0;
     uint16_t deviceFormat_ = 0;
     int deviceChannels_ = 0;
+    int deviceFrames_ = 0;
+    bool prompt_ = false;
     // Enough for the music and effects of the largest stage.
     ConvertedSounds converted_{64 << 20};
 };
