@@ -3,7 +3,10 @@
 // Runs the real sound device; without a sound card, run it with SDL_AUDIODRIVER=dummy (the
 // default here), whose mixer thread keeps the pace of a real device.
 //
-// Prints the median, 99th percentile and maximum over many presses, in milliseconds.
+// The device is set as a stage sets it (prompt), or as a menu leaves it with "menu".
+// Prints the median, 95th and 99th percentiles and the maximum over many presses, in ms.
+//
+//   build/bench/sound_latency_bench [PRESSES] [menu]
 
 #include <SDL2/SDL_mixer.h>
 
@@ -15,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -83,7 +87,8 @@ double Percentile(std::vector<double> sorted, double p) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int presses = argc > 1 ? std::atoi(argv[1]) : 500;
+    const int presses = argc > 1 ? std::max(1, std::atoi(argv[1])) : 500;
+    const bool prompt = !(argc > 2 && std::string(argv[2]) == "menu");
     setenv("SDL_AUDIODRIVER", "dummy", 0);
 
     platform::SdlSoundDevice device;
@@ -92,6 +97,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "sound device failed to open\n");
         return 1;
     }
+    device.SetPrompt(prompt);
     int rate = 0, channels = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&rate, &format, &channels);
@@ -127,9 +133,13 @@ int main(int argc, char** argv) {
     std::filesystem::remove(path);
 
     std::sort(latencies.begin(), latencies.end());
-    std::printf("sound latency, key press to first mix (%s driver, %d Hz, %d channels)\n",
-                std::getenv("SDL_AUDIODRIVER"), rate, channels);
-    std::printf("presses %d  median %.2f ms  p99 %.2f ms  max %.2f ms\n", presses,
-                Percentile(latencies, 0.5), Percentile(latencies, 0.99), latencies.back());
+    std::printf(
+        "sound latency, key press to first mix (%s driver, %d Hz, %d channels, %d-frame period, "
+        "%s)\n",
+        std::getenv("SDL_AUDIODRIVER"), rate, channels, device.PeriodFrames(),
+        prompt ? "as in a stage" : "as in a menu");
+    std::printf("presses %d  median %.2f ms  p95 %.2f ms  p99 %.2f ms  max %.2f ms\n", presses,
+                Percentile(latencies, 0.5), Percentile(latencies, 0.95),
+                Percentile(latencies, 0.99), latencies.back());
     return 0;
 }
