@@ -13,6 +13,7 @@
 #include "app/game_app.h"
 #include "platform/backend.h"
 #include "platform/data_home.h"
+#include "platform/movie_decoder.h"
 #include "platform/trace.h"
 
 namespace {
@@ -71,6 +72,8 @@ int RunDodoree(int argc, char** argv, const std::function<void(CGameApp&)>& prep
         std::fprintf(stderr, "dodoree: %s\n", error.c_str());
         return 1;
     }
+    // A normal start opens with the opening movie: its decoder loads while the window opens.
+    if (line.launch.firstScene == 0) platform::MovieDecoder::PreloadLibrary();
     std::unique_ptr<platform::Backend> backend = platform::CreateBackend(line.platform, &error);
     if (backend == nullptr) {
         std::fprintf(stderr, "dodoree: %s\n", error.c_str());

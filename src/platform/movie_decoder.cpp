@@ -115,6 +115,10 @@ std::unique_ptr<MovieDecoder> MovieDecoder::Open(const std::string& path, std::s
     return decoder;
 }
 
+void MovieDecoder::PreloadLibrary() {
+    PreloadMovieLibrary();
+}
+
 // True when the decoder had something to say: a picture, the end or a fault.
 bool MovieDecoder::Receive(MovieFrame* frame, Step* step) {
     State& s = *state_;

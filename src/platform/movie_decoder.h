@@ -29,6 +29,9 @@ class MovieDecoder {
     // Null with the reason in error when the file is no AVI, has no video, or its decoder does
     // not open.
     static std::unique_ptr<MovieDecoder> Open(const std::string& path, std::string* error);
+    // The decoder's library (FFmpeg) loads at the first Open; this starts loading it on a thread
+    // of its own, for a start that opens with a movie.
+    static void PreloadLibrary();
     ~MovieDecoder();
     MovieDecoder(const MovieDecoder&) = delete;
     MovieDecoder& operator=(const MovieDecoder&) = delete;

@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include <future>
+
 namespace platform {
 
 namespace {
@@ -58,10 +60,19 @@ Loaded Load() {
     return l;
 }
 
+std::shared_future<Loaded>& Preloading() {
+    static std::shared_future<Loaded> preloading;
+    return preloading;
+}
+
 }  // namespace
 
+void PreloadMovieLibrary() {
+    if (!Preloading().valid()) Preloading() = std::async(std::launch::async, Load).share();
+}
+
 const MovieLibrary* LoadMovieLibrary(std::string* error) {
-    static const Loaded loaded = Load();
+    static const Loaded loaded = Preloading().valid() ? Preloading().get() : Load();
     if (loaded.error.empty()) return &loaded.functions;
     if (error != nullptr) *error = loaded.error;
     return nullptr;

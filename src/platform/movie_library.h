@@ -45,4 +45,7 @@ struct MovieLibrary {
 // (the same at every call).
 const MovieLibrary* LoadMovieLibrary(std::string* error);
 
+// Starts loading the library on a thread of its own; LoadMovieLibrary waits for it.
+void PreloadMovieLibrary();
+
 }  // namespace platform
