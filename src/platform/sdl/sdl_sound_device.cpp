@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 
 #include "platform/sdl/double_rate.h"
@@ -19,6 +20,10 @@ constexpr int kPromptFrames = 256;
 // 46 ms: a menu's sounds start a little later, and the mixer (and a sound server) wakes an
 // eighth as often.
 constexpr int kRelaxedFrames = 2048;
+// How much a PulseAudio server (or PipeWire's) holds ahead for the menus: libpulse reads it from
+// the environment when a stream opens. Left to SDL (one period) while a stage plays.
+constexpr const char* kLatencyVariable = "PULSE_LATENCY_MSEC";
+constexpr const char* kRelaxedServerMs = "100";
 
 // Converts whole frames of PCM samples of any rate, 8-bit unsigned or 16-bit signed, mono or
 // stereo, into the device's format; nullopt when SDL cannot convert them.
@@ -64,6 +69,7 @@ SdlSoundDevice::~SdlSoundDevice() {
 bool SdlSoundDevice::Open() {
     if (open_) return true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    userServerLatency_ = std::getenv(kLatencyVariable) != nullptr;
     if (!OpenMixer(prompt_ ? kPromptFrames : kRelaxedFrames)) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
@@ -76,6 +82,16 @@ bool SdlSoundDevice::Open() {
 }
 
 bool SdlSoundDevice::OpenMixer(int frames) {
+    // A server that asks for sound every few milliseconds costs it and us a few points of a
+    // core; in the menus it may hold more. A latency the user set is left alone. The variable
+    // changes only while no mixer thread runs.
+    if (!userServerLatency_) {
+        if (frames == kRelaxedFrames) {
+            setenv(kLatencyVariable, kRelaxedServerMs, 1);
+        } else {
+            unsetenv(kLatencyVariable);
+        }
+    }
     if (Mix_OpenAudio(kDeviceRate, AUDIO_S16SYS, 2, frames) != 0) return false;
     Mix_AllocateChannels(kChannels);
     Mix_Volume(-1, channelVolume_);

@@ -54,6 +54,7 @@ class SdlSoundDevice : public SoundDevice {
     int deviceChannels_ = 0;
     int deviceFrames_ = 0;
     bool prompt_ = false;
+    bool userServerLatency_ = false;  // PULSE_LATENCY_MSEC was set before the device opened
     // Enough for the music and effects of the largest stage.
     ConvertedSounds converted_{64 << 20};
 };
