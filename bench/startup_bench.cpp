@@ -3,8 +3,9 @@
 // millisecond along three rows across the view until one of their pixels is lit. Each run has
 // fresh settings and runtime folders; the first run only warms the caches.
 //
-//   DISPLAY=:5 build/bench/startup_bench [--runs N] [--game PATH] [-- GAME OPTIONS]
+//   DISPLAY=:5 build/bench/startup_bench [--runs N] [--cold] [--game PATH] [-- GAME OPTIONS]
 //
+// --cold counts the first run too: for a start after the caches were emptied.
 // Without "--" the game starts in a window on the title (--windowed --enter ID_TITLE); "--"
 // with nothing after it is the normal start (full screen, the opening). Sound goes to SDL's
 // dummy driver unless SDL_AUDIODRIVER says otherwise. Prints the median, 90th percentile,
@@ -36,6 +37,7 @@ constexpr auto kGiveUp = std::chrono::seconds(10);
 
 struct Options {
     int runs = 20;
+    bool cold = false;
     fs::path game;
     std::vector<std::string> gameOptions{"--windowed", "--enter", "ID_TITLE"};
 };
@@ -123,6 +125,8 @@ bool ParseOptions(int argc, char** argv, Options* options) {
         const std::string word = argv[i];
         if (word == "--runs" && i + 1 < argc) {
             options->runs = std::max(1, std::atoi(argv[++i]));
+        } else if (word == "--cold") {
+            options->cold = true;
         } else if (word == "--game" && i + 1 < argc) {
             options->game = fs::absolute(argv[++i]);
         } else if (word == "--") {
@@ -144,7 +148,8 @@ double Percentile(const std::vector<double>& sorted, double p) {
 int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, &options)) {
-        std::fprintf(stderr, "usage: startup_bench [--runs N] [--game PATH] [-- GAME OPTIONS]\n");
+        std::fprintf(stderr,
+                     "usage: startup_bench [--runs N] [--cold] [--game PATH] [-- GAME OPTIONS]\n");
         return 2;
     }
     Display* x = XOpenDisplay(nullptr);
@@ -157,7 +162,7 @@ int main(int argc, char** argv) {
     const fs::path folder =
         fs::temp_directory_path() / ("dodoree-startup-bench-" + std::to_string(getpid()));
     std::vector<double> times;
-    for (int run = 0; run <= options.runs; ++run) {
+    for (int run = options.cold ? 1 : 0; run <= options.runs; ++run) {
         if (!WaitUntilDark(x, width, height)) {
             std::fprintf(stderr, "startup_bench: the screen is not black before a start\n");
             return 1;
