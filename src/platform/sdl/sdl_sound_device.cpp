@@ -104,14 +104,14 @@ void SdlSoundDevice::SetPrompt(bool prompt) {
     ReopenIfSilent();
 }
 
-// SDL cannot change the period of an open device: it is closed and opened again, only while
-// nothing plays. The buffers stay: they are in the same format.
-void SdlSoundDevice::ReopenIfSilent() {
-    const int frames = prompt_ ? kPromptFrames : kRelaxedFrames;
-    if (!open_ || frames == deviceFrames_ || Mix_Playing(-1) != 0) return;
-    const int previous = deviceFrames_;
-    // A sound server left without streams renders far ahead (PulseAudio's null sink two
-    // seconds) and would start the next stream that late: a silent one holds it meanwhile.
+// A sound server left without streams renders far ahead (PulseAudio's null sink two seconds)
+// and would start the next stream that late: a silent stream holds it while the mixer's is
+// replaced. Only a server: a card opened directly may take one stream only.
+uint32_t SdlSoundDevice::HoldSoundServer() const {
+    const char* driver = SDL_GetCurrentAudioDriver();
+    const bool server = driver != nullptr && (SDL_strcmp(driver, "pulseaudio") == 0 ||
+                                              SDL_strcmp(driver, "pipewire") == 0);
+    if (!server) return 0;
     SDL_AudioSpec holding{};
     holding.freq = deviceRate_;
     holding.format = deviceFormat_;
@@ -119,6 +119,16 @@ void SdlSoundDevice::ReopenIfSilent() {
     holding.samples = kPromptFrames;
     const SDL_AudioDeviceID holder = SDL_OpenAudioDevice(nullptr, 0, &holding, nullptr, 0);
     if (holder != 0) SDL_PauseAudioDevice(holder, 0);
+    return holder;
+}
+
+// SDL cannot change the period of an open device: it is closed and opened again, only while
+// nothing plays. The buffers stay: they are in the same format.
+void SdlSoundDevice::ReopenIfSilent() {
+    const int frames = prompt_ ? kPromptFrames : kRelaxedFrames;
+    if (!open_ || frames == deviceFrames_ || Mix_Playing(-1) != 0) return;
+    const int previous = deviceFrames_;
+    const SDL_AudioDeviceID holder = HoldSoundServer();
     Mix_CloseAudio();
     int rate = 0, channels = 0;
     Uint16 format = 0;
@@ -199,10 +209,10 @@ void SdlSoundDevice::Release(int buffer) {
 }
 
 void SdlSoundDevice::Play(int buffer, Playback playback) {
+    ReopenIfSilent();
     if (!IsBuffer(buffer)) return;
     Buffer& b = *buffers_[buffer];
     b.looping = playback == Playback::kLoop;
-    ReopenIfSilent();
     // Playing on a busy channel restarts it from the first sample.
     Mix_PlayChannel(buffer, b.chunk, b.looping ? -1 : 0);
 }

@@ -44,6 +44,7 @@ class SdlSoundDevice : public SoundDevice {
     bool IsBuffer(int buffer) const;
     bool OpenMixer(int frames);
     void ReopenIfSilent();
+    uint32_t HoldSoundServer() const;  // an SDL audio device id, 0 for none
 
     // Buffer i plays on mixer channel i.
     std::array<std::unique_ptr<Buffer>, kChannels> buffers_;
