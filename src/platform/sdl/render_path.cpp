@@ -47,7 +47,7 @@ RenderPath ChooseRenderPath(const RenderFacts& facts) {
     if (!facts.renderDriver.empty()) return RenderPath::kAccelerated;
     if (facts.videoDriver == "x11") {
         return facts.renderNode && facts.directRendering ? RenderPath::kAccelerated
-                                                          : RenderPath::kSoftware;
+                                                         : RenderPath::kSoftware;
     }
     // Without a window system there is no card to draw with; a compositor (Wayland, KMS) is
     // asked for its renderer, and an emulated one is still found out afterwards.

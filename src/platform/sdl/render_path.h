@@ -12,10 +12,11 @@ enum class RenderPath { kSoftware, kAccelerated };
 
 // What the machine says about its graphics before any renderer exists.
 struct RenderFacts {
-    std::string videoDriver;       // SDL's video driver: "x11", "wayland", "dummy" ...
-    std::string renderDriver;      // the renderer the user named (SDL_RENDER_DRIVER); empty: none
-    bool renderNode = false;       // a DRI render node this user may open
-    bool directRendering = false;  // the X server lets clients draw on the card (DRI3, DRI2, NV-GLX)
+    std::string videoDriver;   // SDL's video driver: "x11", "wayland", "dummy" ...
+    std::string renderDriver;  // the renderer the user named (SDL_RENDER_DRIVER); empty: none
+    bool renderNode = false;   // a DRI render node this user may open
+    // The X server lets programs draw on the card (it offers DRI3, DRI2 or NV-GLX).
+    bool directRendering = false;
 };
 
 // OpenGL without a card is emulated on the processor and costs far more than SDL's own drawing,
