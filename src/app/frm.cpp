@@ -1,6 +1,7 @@
 #include "app/frm.h"
 
 #include "app/game_app.h"
+#include "app/leave_questions.h"
 #include "media/movie_wnd.h"
 #include "platform/messages.h"
 #include "platform/platform.h"
@@ -42,6 +43,21 @@ void CFrm::OnActivateApp(int active) {
     if (active && app->m_pView != nullptr) app->m_pView->DeliverHeldMovieDone();
 }
 
+void CFrm::OnCloseRequest() {
+    CGameApp* app = GameApp();
+    app->TraceEvent("close-request");
+    const int wasActive = app->m_ticking;
+    // While the questions are up nothing moves on: the clock and a movie wait as when the game
+    // is in the background.
+    OnActivateApp(0);
+    if (AskToLeave(*app)) {
+        // The window goes away inside this send: nothing of it may be touched afterwards.
+        platform::Queue().Send(this, platform::WM_COMMAND, ID_QUIT, 0);
+        return;
+    }
+    if (wasActive) OnActivateApp(1);
+}
+
 intptr_t CFrm::WindowProc(uint32_t msg, uintptr_t wParam, intptr_t lParam) {
     using namespace platform;
     CGameApp* app = GameApp();
@@ -63,8 +79,11 @@ intptr_t CFrm::WindowProc(uint32_t msg, uintptr_t wParam, intptr_t lParam) {
         case WM_ACTIVATEAPP:
             OnActivateApp(wParam != 0 ? 1 : 0);
             return 0;
+        case WM_CLOSE_REQUEST:
+            OnCloseRequest();
+            return 0;
         default:
-            // System commands, the window manager's close request and the rest: nothing.
+            // System commands and the rest: nothing.
             return 0;
     }
 }

@@ -19,6 +19,8 @@ class CFrm : public platform::Window {
 
   private:
     void OnActivateApp(int active);
+    // The desktop asked to close: the exit questions, the clock paused meanwhile.
+    void OnCloseRequest();
 
     bool m_destroying = false;
 };

@@ -65,6 +65,8 @@ int CGameApp::InitInstance() {
         return 0;
     }
 
+    LoadButtonClick();
+
     // Letter keys reach the game as keys; only a name field turns text input on.
     m_platform.input.SetTextInput(false);
 

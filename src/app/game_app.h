@@ -53,6 +53,10 @@ class CGameApp {
     void SaveWaveVolume();
     void RestoreWaveVolume();
     void ShowPointer(int show);
+    // The menu buttons' click (button_click.cpp): loaded once at start, played on a click that
+    // acts.
+    void LoadButtonClick();
+    void PlayButtonClick();
     void ReportDataError(int stringId, int closeMain);
     // Writes one event into the run's trace, when there is one.
     void TraceEvent(const std::string& event);
@@ -86,6 +90,7 @@ class CGameApp {
     int m_currentUser = -1;
     std::string m_cdDrive;  // the disc root (Linux has no drive letters), "" when none
     int m_unlockAll = 0;
+    int m_buttonClick = -1;  // sound handle of the button click, resident
 
     // One object of every scene class.
     std::unique_ptr<SceneTable> m_scenes;

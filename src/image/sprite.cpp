@@ -96,8 +96,12 @@ void CSprite::SetDepth(int depth) {
     Notify(kSpriteDepthChanged, &r, nullptr);
 }
 
-int CSprite::SetPressed(int) {
-    return 0;
+int CSprite::SetPressed(int pressed) {
+    pressed = pressed ? 1 : 0;
+    if (!m_pressedLook || pressed == m_pressed) return 0;
+    m_pressed = pressed;
+    SetPosition(m_x, m_y + (pressed ? kPressedDrop : -kPressedDrop));
+    return 1;
 }
 
 void CSprite::SetVisible(int visible) {

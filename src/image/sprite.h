@@ -48,7 +48,9 @@ class CSprite : public CDIB {
     virtual void SetWatcher(CSpriteWatcher* watcher) { m_pWatcher = watcher; }
     virtual void SetEnabled(int enabled) { m_enabled = enabled; }
     virtual int IsActive() const { return m_visible && m_enabled; }
-    virtual int SetPressed(int pressed);  // no pressed look: 0
+    // Held or let go by the pointer: with the pressed look, the sprite sits kPressedDrop pixels
+    // lower while held and the result is 1 when that changed; without it, 0.
+    virtual int SetPressed(int pressed);
     virtual int IsInverted() const { return m_inverted; }
     virtual void SetVisible(int visible);
     virtual int IsVisible() const { return m_visible; }
@@ -59,6 +61,9 @@ class CSprite : public CDIB {
     virtual void ResetTransparency();  // index = the pixel at (0, 0)
 
     // Ours, for callers and tests.
+    static constexpr int kPressedDrop = 2;
+    void SetPressedLook(int on) { m_pressedLook = on; }
+    int HasPressedLook() const { return m_pressedLook; }
     CSpriteWatcher* GetWatcher() const { return m_pWatcher; }
     int IsEnabled() const { return m_enabled; }
     uint8_t GetTransparentIndex() const { return m_transparentIndex; }
@@ -77,4 +82,6 @@ class CSprite : public CDIB {
     int32_t m_enabled = 1;
     int32_t m_visible = 1;
     int32_t m_userFlag = 1;
+    int32_t m_pressedLook = 0;
+    int32_t m_pressed = 0;
 };

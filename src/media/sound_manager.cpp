@@ -20,7 +20,8 @@ bool CSoundManager::Initialize(platform::SoundDevice& soundDevice, platform::Tra
 
 bool CSoundManager::Shutdown() {
     if (!device) return true;
-    FreeAll();  // buffers go before the device that made them
+    // Buffers go before the device that made them, the resident ones too.
+    for (int handle = 0; handle < slotCount; ++handle) Free(handle);
     device->Close();
     device = nullptr;
     return true;
@@ -29,7 +30,20 @@ bool CSoundManager::Shutdown() {
 int CSoundManager::LoadWav(const std::string& path, const std::string& name) {
     int handle = 0;
     while (handle < slotCount && slots[handle].buffer != -1) ++handle;
-    if (handle == slotCount) return -1;
+    return LoadInto(handle, path, name);
+}
+
+// From the top, so that the screens' own sounds keep the handles they always had.
+int CSoundManager::LoadResidentWav(const std::string& path, const std::string& name) {
+    int handle = slotCount - 1;
+    while (handle >= 0 && slots[handle].buffer != -1) --handle;
+    const int loaded = LoadInto(handle, path, name);
+    if (loaded != -1) slots[loaded].resident = true;
+    return loaded;
+}
+
+int CSoundManager::LoadInto(int handle, const std::string& path, const std::string& name) {
+    if (!InRange(handle)) return -1;
 
     const std::optional<WavSound> wav = ReadWavFile(path);
     if (!wav || !device) return -1;
@@ -38,7 +52,7 @@ int CSoundManager::LoadWav(const std::string& path, const std::string& name) {
                                      wav->format.bitsPerSample};
     const int buffer = device->CreateBuffer(format, wav->samples.data(), wav->samples.size());
     if (buffer == -1) return -1;
-    slots[handle] = Slot{buffer, false, false, name};
+    slots[handle] = Slot{buffer, false, false, name, false};
     return handle;
 }
 
@@ -51,7 +65,9 @@ bool CSoundManager::Free(int handle) {
 }
 
 bool CSoundManager::FreeAll() {
-    for (int handle = 0; handle < slotCount; ++handle) Free(handle);
+    for (int handle = 0; handle < slotCount; ++handle) {
+        if (!slots[handle].resident) Free(handle);
+    }
     return true;
 }
 

@@ -26,8 +26,11 @@ class CSoundManager {
     // Loads the WAV file at path (already located) into the lowest free slot; -1 on failure.
     // name is what the trace calls it: the data path ("Data\Scene2\F1_Bgm.wav").
     int LoadWav(const std::string& path, const std::string& name);
+    // The same into the highest free slot, kept by FreeAll: a sound of the whole game (the button
+    // click) that must outlive the screen it was played on. Shutdown frees it.
+    int LoadResidentWav(const std::string& path, const std::string& name);
     bool Free(int handle);
-    bool FreeAll();
+    bool FreeAll();  // every slot but the resident ones
     bool Play(int handle, bool loop);
     bool Stop(int handle);
     bool StopAll();
@@ -36,12 +39,14 @@ class CSoundManager {
 
   private:
     struct Slot {
-        int buffer = -1;       // the device's buffer id; -1 = empty slot
-        bool looping = false;  // how it was last started
-        bool started = false;  // started and not stopped since; a once-played one may be over
-        std::string name;      // data-relative name, for the trace
+        int buffer = -1;        // the device's buffer id; -1 = empty slot
+        bool looping = false;   // how it was last started
+        bool started = false;   // started and not stopped since; a once-played one may be over
+        std::string name;       // data-relative name, for the trace
+        bool resident = false;  // outlives FreeAll
     };
     bool InRange(int handle) const { return handle >= 0 && handle < slotCount; }
+    int LoadInto(int handle, const std::string& path, const std::string& name);
     bool IsSounding(const Slot& slot);
     void TraceSound(const char* what, const Slot& slot);
 

@@ -26,6 +26,10 @@ constexpr uint32_t kButton = 0xFFFFE38C;
 constexpr uint32_t kButtonLit = 0xFFFFC23D;
 constexpr uint32_t kButtonEdge = 0xFF9A6A10;
 
+constexpr const char* kOkCancelLabels[2] = {"확인", "취소"};
+// The words of the game's own yes and no buttons.
+constexpr const char* kYesNoLabels[2] = {"네", "아니요"};
+
 std::vector<std::string> SplitLines(const std::string& text) {
     std::vector<std::string> lines;
     size_t start = 0;
@@ -89,7 +93,7 @@ MessageBoxFace ComposeMessageBox(const std::string& text, Buttons buttons, int h
         widest = std::max(widest, rendered.width);
         lines.push_back(std::move(rendered));
     }
-    const int count = buttons == Buttons::kOkCancel ? 2 : 1;
+    const int count = buttons == Buttons::kOk ? 1 : 2;
     const int width = std::clamp(widest + 2 * kPadding, kMinWidth, kMaxWidth);
     const int buttonsTop = kPadding + static_cast<int>(lines.size()) * kLineHeight + kPadding / 2;
     const int height = buttonsTop + kButtonHeight + kPadding - 6;
@@ -108,7 +112,7 @@ MessageBoxFace ComposeMessageBox(const std::string& text, Buttons buttons, int h
         canvas.Text(line, width / 2,
                     kPadding + static_cast<int>(i) * kLineHeight + (kLineHeight - line.height) / 2);
     }
-    const char* labels[2] = {"확인", "취소"};
+    const char* const* labels = buttons == Buttons::kYesNo ? kYesNoLabels : kOkCancelLabels;
     const int rowWidth = count * kButtonWidth + (count - 1) * kButtonGap;
     for (int i = 0; i < count; ++i) {
         const int left = (width - rowWidth) / 2 + i * (kButtonWidth + kButtonGap);

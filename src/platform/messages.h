@@ -34,6 +34,9 @@ constexpr uint32_t WM_TEXT_EDITING = WM_USER + 201;
 // The script sets the name field's typing mode: wParam 1 for Hangul composed by the game, 0 for
 // Latin text input.
 constexpr uint32_t WM_TYPING_MODE = WM_USER + 202;
+// The desktop asks the game to close (the window's close button, Alt+F4 in a window, the window
+// manager's delete): the main window asks the child first, as the hub's exit button does.
+constexpr uint32_t WM_CLOSE_REQUEST = WM_USER + 203;
 
 // WM_KEYDOWN's lParam bits: the key was an extended key (right Control), the key was already down.
 constexpr intptr_t KEY_EXTENDED = 1 << 24;

@@ -73,13 +73,14 @@ class Input {
     virtual void SetMouseCapture(bool captured) = 0;
 };
 
-enum class Buttons { kOk, kOkCancel };
+// OK alone, OK and Cancel, or those two answers labelled yes and no (a question to the child).
+enum class Buttons { kOk, kOkCancel, kYesNo };
 
 // Modal questions to the player.
 class Dialogs {
   public:
     virtual ~Dialogs() = default;
-    // Shows text (UTF-8, '\n' breaks lines) with OK, or OK and Cancel. True means OK.
+    // Shows text (UTF-8, '\n' breaks lines) with OK, or OK and Cancel. True means OK (or yes).
     virtual bool MessageBox(const std::string& text, Buttons buttons) = 0;
 };
 

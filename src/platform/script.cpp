@@ -185,6 +185,9 @@ bool ParseScript(const std::string& text, Script* script, std::string* error) {
         } else if (what == "deactivate" || what == "activate") {
             c.kind = what == "activate" ? Kind::Activate : Kind::Deactivate;
             add(c);
+        } else if (what == "close") {
+            c.kind = Kind::Close;
+            add(c);
         } else if (what == "shot") {
             words >> c.text;
             bool plainName = !c.text.empty() && c.text.find('/') == std::string::npos &&
@@ -311,6 +314,9 @@ void ScriptPlayer::Run(const ScriptCommand& c) {
         case Kind::Deactivate:
         case Kind::Activate:
             queue.Post(queue.MainWindow(), WM_ACTIVATEAPP, c.kind == Kind::Activate ? 1 : 0, 0);
+            break;
+        case Kind::Close:
+            queue.Post(queue.MainWindow(), WM_CLOSE_REQUEST, 0, 0);
             break;
         case Kind::Shot:
             if (!screen_.SavePng(shotsFolder_ + "/" + c.text)) {

@@ -29,6 +29,7 @@ struct ScriptCommand {
         PadDown,
         PadUp,
         Stick,
+        Close,
         End
     };
     uint32_t at = 0;

@@ -201,7 +201,7 @@ SettingsStore SettingsStore::Load(const std::string& path, FileState* state, std
     return read ? Parse(text) : SettingsStore{};
 }
 
-bool SettingsStore::Save(const std::string& path, std::string* error) const {
+bool SettingsStore::Save(const std::string& path, std::string* error, int* errorNumber) const {
     const std::filesystem::path target(path);
     std::error_code ignored;
     if (target.has_parent_path())
@@ -212,7 +212,10 @@ bool SettingsStore::Save(const std::string& path, std::string* error) const {
     RemoveStaleTemporaries(target);
     std::string temporary = path + ".tmp-XXXXXX";
     const int fd = mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) return Fail(error, Reason(errno));
+    if (fd < 0) {
+        if (errorNumber) *errorNumber = errno;
+        return Fail(error, Reason(errno));
+    }
     struct stat old {};
     if (stat(path.c_str(), &old) == 0) fchmod(fd, old.st_mode & 07777);  // else mkostemp's 0600
     int err = 0;
@@ -221,6 +224,7 @@ bool SettingsStore::Save(const std::string& path, std::string* error) const {
     if (err == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) err = errno;
     if (err != 0) {
         unlink(temporary.c_str());
+        if (errorNumber) *errorNumber = err;
         return Fail(error, Reason(err));
     }
     SyncFolder(target.parent_path());  // so that the rename itself survives a crash

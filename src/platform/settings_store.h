@@ -33,8 +33,10 @@ class SettingsStore {
                               std::string* error = nullptr);
     // Replaces the file at path in one step (a new temporary file in the same folder, synced,
     // renamed over it), creating its folder if needed; the file keeps its mode, a new one is
-    // 0600. False when that failed, with the reason in error; the old file then stays as it was.
-    bool Save(const std::string& path, std::string* error = nullptr) const;
+    // 0600. False when that failed, with the reason in error (and its errno in errorNumber); the
+    // old file then stays as it was.
+    bool Save(const std::string& path, std::string* error = nullptr,
+              int* errorNumber = nullptr) const;
 
     // The integer stored under section/name; fallback when it is missing or not a number.
     int GetInt(std::string_view section, std::string_view name, int fallback) const;

@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include "app/data_files.h"
 #include "app/game_app.h"
 #include "app/string_table.h"
@@ -31,8 +33,11 @@ int CPlayScene::InstallWallpaper() {
         LocateDataFileOrReport(wallpaper::SourcePath(panels->wallpaperName).c_str(),
                                strings::kWallpaperMissing, DataFileUse::kOptional);
     if (source.empty()) return 0;
-    // A failed copy is not reported: the wallpaper stays uninstalled and is offered again.
-    wallpaper::CopyWithoutOverwrite(source, target);
+    // A failed copy leaves the wallpaper uninstalled, so it is offered again; a parent learns
+    // why nothing appeared from the line on stderr.
+    if (!platform::FileExists(target) && !wallpaper::CopyWithoutOverwrite(source, target)) {
+        std::fprintf(stderr, "dodoree: the wallpaper %s could not be installed\n", target.c_str());
+    }
     return 1;
 }
 

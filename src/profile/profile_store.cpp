@@ -6,8 +6,10 @@
 #include <string>
 
 #include "app/game_app.h"
+#include "app/message_box.h"
 #include "platform/settings_store.h"
 #include "platform/system.h"
+#include "profile/save_failure.h"
 
 namespace profile {
 
@@ -55,10 +57,12 @@ bool LoadForSave(const std::string& path, platform::SettingsStore* store) {
     return false;
 }
 
-// Saves the store; a failure is said on stderr (the old file stays as it was).
-bool SaveStore(const platform::SettingsStore& store, const std::string& path) {
+// Saves the store; a failure is said on stderr, with its errno in errorNumber (the old file
+// stays as it was).
+bool SaveStore(const platform::SettingsStore& store, const std::string& path,
+               int* errorNumber = nullptr) {
     std::string error;
-    if (store.Save(path, &error)) return true;
+    if (store.Save(path, &error, errorNumber)) return true;
     std::fprintf(stderr, "dodoree: could not save %s (%s); the old file is kept\n", path.c_str(),
                  error.c_str());
     return false;
@@ -112,7 +116,10 @@ void CGameApp::SaveSettings() {
 void CGameApp::SaveUsers() {
     const std::string path = platform::SettingsFilePath();
     platform::SettingsStore store;
-    if (!LoadForSave(path, &store)) return;
+    if (!LoadForSave(path, &store)) {
+        ShowPlainMessage(profile::SaveFailureText(0));
+        return;
+    }
     for (int slot = 0; slot < kUserCount; ++slot) {
         const std::string section = UserSection(slot);
         const CUserInfo& user = m_users[slot];
@@ -120,8 +127,14 @@ void CGameApp::SaveUsers() {
         store.SetInt(section, "Scene", user.m_scene);
         for (int j = 0; j < 5; ++j) store.SetInt(section, PointName(j), user.GetPoint(j));
     }
-    // Still dirty when the file could not be replaced: the child is asked again on leaving.
-    if (SaveStore(store, path)) m_usersDirty = 0;
+    // Still dirty when the file could not be replaced: the child is told why, and asked again
+    // on leaving.
+    int errorNumber = 0;
+    if (SaveStore(store, path, &errorNumber)) {
+        m_usersDirty = 0;
+    } else {
+        ShowPlainMessage(profile::SaveFailureText(errorNumber));
+    }
 }
 
 int CGameApp::RecordStageResult(int points, int stage) {

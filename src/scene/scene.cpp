@@ -1,5 +1,6 @@
 #include "scene/scene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/data_files.h"
@@ -245,6 +246,34 @@ void CScene::TracePanel(const char* name, int show) {
 
 void CScene::SendScene(uint32_t id, int param) {
     platform::Queue().Send(GameApp()->MainWindow(), platform::WM_COMMAND, id, param);
+}
+
+int CMenuScene::Enter(int param) {
+    m_buttons.clear();
+    return CScene::Enter(param);
+}
+
+int CMenuScene::Leave() {
+    m_buttons.clear();
+    return CScene::Leave();
+}
+
+void CMenuScene::MakeButton(CSprite* sprite, bool drop) {
+    if (sprite == nullptr) return;
+    if (drop) sprite->SetPressedLook(1);
+    m_buttons.push_back(sprite);
+}
+
+bool CMenuScene::IsButton(const CSprite* sprite) const {
+    return sprite != nullptr &&
+           std::find(m_buttons.begin(), m_buttons.end(), sprite) != m_buttons.end();
+}
+
+// The click sounds before the button acts, so that one switching screens is heard at once.
+void CMenuScene::OnLButtonUp(int x, int y) {
+    if (IsButton(m_pPressed) && m_sprites.HitTest(x, y) == m_pPressed && ClickActs(m_pPressed))
+        GameApp()->PlayButtonClick();
+    CScene::OnLButtonUp(x, y);
 }
 
 void CMenuScene::OnTick() {

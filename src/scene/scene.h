@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "image/dib.h"
 #include "image/phased_sprite.h"
@@ -81,7 +82,22 @@ class CScene {
 };
 
 // The base of every scene that is not a play scene: each tick steps every sprite one phase on.
+// Its buttons answer the hand: they sit lower while held and click when a click on them acts.
 class CMenuScene : public CScene {
   public:
+    int Enter(int param) override;
+    int Leave() override;
+    void OnLButtonUp(int x, int y) override;
     void OnTick() override;
+
+  protected:
+    // Makes a sprite a button of the screen; with drop, it also takes the pressed look (a button
+    // with a pressed look of its own gives none).
+    void MakeButton(CSprite* sprite, bool drop = true);
+    bool IsButton(const CSprite* sprite) const;
+    // Whether a click on this button will act; one that will be refused sounds no click.
+    virtual bool ClickActs(CSprite*) { return true; }
+
+  private:
+    std::vector<CSprite*> m_buttons;
 };

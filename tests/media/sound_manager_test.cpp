@@ -60,6 +60,18 @@ TEST_F(SoundManagerTest, TakesTheLowestFreeSlotAndRefusesA257thSound) {
     EXPECT_EQ(Load(), 0);
 }
 
+TEST_F(SoundManagerTest, AResidentSoundTakesTheTopSlotAndOutlivesFreeAllButNotShutdown) {
+    const int resident = sound.LoadResidentWav(second, "Data\\Test\\Click.wav");
+    EXPECT_EQ(resident, CSoundManager::kSlotCount - 1);
+    EXPECT_EQ(Load(), 0) << "the screens' sounds keep their handles";
+    EXPECT_TRUE(sound.FreeAll());
+    EXPECT_FALSE(sound.IsValid(0));
+    EXPECT_TRUE(sound.IsValid(resident));
+    EXPECT_TRUE(sound.Play(resident, false));
+    EXPECT_TRUE(sound.Shutdown());
+    EXPECT_FALSE(sound.IsValid(resident));
+}
+
 TEST_F(SoundManagerTest, EveryOperationOnAHandleThatHoldsNoSoundFails) {
     Load();  // slot 0 is taken; the others are not
     for (int handle : {-1, 1, 255, 256, 300}) {

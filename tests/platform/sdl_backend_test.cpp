@@ -208,8 +208,9 @@ TEST_F(SdlBackendTest, LeftButtonAndDragsArriveAtViewPoints) {
     Push(Motion(120, 60, SDL_BUTTON_LMASK));
     Push(Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 130, 70));
     Push(Motion(10, 470, 0));
+    Push(Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 700, 100));  // past the picture: a bar
     std::vector<Message> got = Taken();
-    ASSERT_EQ(got.size(), 4u);
+    ASSERT_EQ(got.size(), 5u);
     EXPECT_EQ(got[0].msg, WM_LBUTTONDOWN);
     EXPECT_EQ(got[0].wParam, 1u);
     EXPECT_EQ(got[0].lParam, MakePointParam(100, 50));
@@ -221,6 +222,8 @@ TEST_F(SdlBackendTest, LeftButtonAndDragsArriveAtViewPoints) {
     EXPECT_EQ(got[3].msg, WM_MOUSEMOVE);
     EXPECT_EQ(got[3].wParam, 0u);
     EXPECT_EQ(got[3].lParam, MakePointParam(10, 470));
+    EXPECT_EQ(got[4].msg, WM_LBUTTONDOWN) << "a press on a bar lands beside the picture";
+    EXPECT_EQ(got[4].lParam, MakePointParam(700, 100));
 }
 
 TEST_F(SdlBackendTest, TextInputIsOffUntilAskedAndTypedTextReachesTheView) {
@@ -253,18 +256,32 @@ TEST_F(SdlBackendTest, FocusChangesActivateAndDeactivateTheMainWindow) {
     EXPECT_EQ(got[1].wParam, 1u);
 }
 
-TEST_F(SdlBackendTest, WindowCloseIsIgnoredButAStopSignalClosesTheMainWindow) {
+TEST_F(SdlBackendTest, AWindowsCloseAsksTheGameTheWholeScreensDoesNothingAStopSignalCloses) {
+    const std::filesystem::path config =
+        std::filesystem::temp_directory_path() / ("dodoree-close-" + std::to_string(::getpid()));
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);  // where F11 keeps its choice
     ASSERT_NO_FATAL_FAILURE(Start());
     SDL_Event quit{};
     quit.type = SDL_QUIT;
-    Push(quit);
     Push(WindowEvent(SDL_WINDOWEVENT_CLOSE));
-    EXPECT_TRUE(Taken().empty());
+    Push(quit);
+    std::vector<Message> got = Taken();
+    ASSERT_EQ(got.size(), 1u) << "one request, and SDL's quit after it is no second one";
+    EXPECT_EQ(got[0].target, &frame_);
+    EXPECT_EQ(got[0].msg, WM_CLOSE_REQUEST);
+
+    Push(Key(SDL_KEYDOWN, SDLK_F11));
+    Push(Key(SDL_KEYUP, SDLK_F11));
+    Push(WindowEvent(SDL_WINDOWEVENT_CLOSE));
+    EXPECT_TRUE(Taken().empty()) << "over the whole screen the close does nothing";
+
     std::raise(SIGTERM);
-    std::vector<Message> got = Taken(1000);
+    got = Taken(1000);
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].target, &frame_);
     EXPECT_EQ(got[0].msg, WM_CLOSE);
+    unsetenv("XDG_CONFIG_HOME");
+    std::filesystem::remove_all(config);
 }
 
 TEST_F(SdlBackendTest, IdleWaitEndsOnlyOnceTheClockHasReachedTheDeadline) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -7,6 +8,7 @@
 
 #include "platform/settings_store.h"
 #include "platform/system.h"
+#include "profile/save_failure.h"
 #include "support/file_limits.h"
 #include "support/files.h"
 #include "support/test_app.h"
@@ -168,6 +170,21 @@ TEST_F(ProfileTest, AFailedSaveKeepsTheOldFileAndTheRecordsDirty) {
     EXPECT_EQ(app().m_usersDirty, 1);
 }
 
+TEST(SaveFailure, TheChildIsToldAReasonAParentCanActOn) {
+    const struct {
+        int errorNumber;
+        const char* text;
+    } cases[] = {
+        {ENOSPC, "저장하지 못했어요: 디스크가 가득 찼어요"},
+        {EFBIG, "저장하지 못했어요: 디스크가 가득 찼어요"},
+        {EROFS, "저장하지 못했어요: 폴더에 쓸 수 없어요"},
+        {EACCES, "저장하지 못했어요: 폴더에 쓸 수 없어요"},
+        {EIO, "저장하지 못했어요: 기록 파일을 쓸 수 없어요"},
+        {0, "저장하지 못했어요: 기록 파일을 읽을 수 없어요"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(profile::SaveFailureText(c.errorNumber), c.text);
+}
+
 TEST_F(ProfileTest, AProfileThatCannotBeReadIsNeverSavedOver) {
     // Too large to be a profile of ours: the game plays on the defaults and keeps the file.
     const std::string stored = "[UsersInfo\\UserInfo01]\nName=Mina\n" +
@@ -180,6 +197,8 @@ TEST_F(ProfileTest, AProfileThatCannotBeReadIsNeverSavedOver) {
     app().m_users[1].m_name = "Jun";
     app().SaveUsers();
     EXPECT_EQ(ReadWholeFile(path), stored);
+    EXPECT_EQ(t.services.boxes,
+              (std::vector<std::string>{"저장하지 못했어요: 기록 파일을 읽을 수 없어요"}));
 }
 
 TEST_F(ProfileTest, TheFileFollowsXdgConfigHomeAtEachSave) {

@@ -22,6 +22,7 @@ int CScoreAccountScene::Enter(int param) {
     okButton = AddSprite("Data\\SceneAccount\\OKBtn.bmp", 1, {285, 433}, 1, 2, 0);
     if (okButton == nullptr) return 0;
     okButton->SetVisible(1);
+    MakeButton(okButton);
     RedrawAll();
     if (!SetBgm(kMusic)) return 0;
     PlayBgmLoop();

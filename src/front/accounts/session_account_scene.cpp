@@ -61,6 +61,9 @@ int CSessionAccountScene::Enter(int param) {
     if (IsStageFourPage() && (sessionButton = add(kSessionButton, kSessionPlace, 3)) == nullptr)
         return 0;
     if ((runButton = add(kRunButton, kRunPlace, 2)) == nullptr) return 0;
+    MakeButton(runButton);
+    // The part buttons are pressed in by a look of their own.
+    for (CPhasedSprite* part : {lumoButton, rivalButton, sessionButton}) MakeButton(part, false);
     RedrawAll();
     if (!SetSessionSounds(page.lumoPart, page.rivalPart, page.sessionPart)) return 0;
     playingButton = nullptr;

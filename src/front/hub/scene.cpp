@@ -86,6 +86,7 @@ int CSceneSelectScene::Enter(int param) {
         sprites[i] = AddSprite(row.picture, row.enabled, row.at, 1, row.cells, 0);
         if (sprites[i] == nullptr) return 0;
     }
+    for (Sprite button : kButtons) MakeButton(sprites[button]);
     sprites[kHelpPicture]->UseFixedTransparency();
     sprites[kHelpReturn]->UseFixedTransparency();
     sprites[kStage1]->SetPhase(kNormal);
@@ -222,6 +223,15 @@ int CSceneSelectScene::IndexOf(const CSprite* sprite) const {
         if (sprites[i] == sprite) return i;
     }
     return -1;
+}
+
+bool CSceneSelectScene::ClickActs(CSprite* sprite) {
+    const CGameApp* app = GameApp();
+    const int index = IndexOf(sprite);
+    // The volume at its end changes nothing.
+    if (index == kVolumeUp) return app->m_volume < 7;
+    if (index == kVolumeDown) return app->m_volume > 1;
+    return true;
 }
 
 int CSceneSelectScene::OnHover(CSprite* sprite, int over) {

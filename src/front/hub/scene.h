@@ -65,6 +65,9 @@ class CSceneSelectScene : public CMenuScene {
     bool IsStageOpen(int stage) const;
     CPhasedSprite* SpriteAt(Sprite which) const { return sprites[which]; }
 
+  protected:
+    bool ClickActs(CSprite* sprite) override;
+
   private:
     void OpenStagesByRule(int first, int last);
     bool AnyBoxShown() const;

@@ -35,6 +35,12 @@ constexpr int kPointed = 2;
 constexpr int kPlaying = 3;
 constexpr platform::Point kShift{-2, 4};
 constexpr double kPollMs = 67;
+// The note above the playing button: where it stands from the button's table position, and how
+// many polls each of its cells shows.
+constexpr const char* kNote = "Data\\Replay\\Playing.bmp";
+constexpr int kNoteCells = 4;
+constexpr platform::Point kNoteOffset{52, -28};
+constexpr int kPollsPerNoteCell = 4;
 
 }  // namespace
 
@@ -63,6 +69,12 @@ int CReplayScene::Enter(int param) {
     m_pReturn = AddSprite("Data\\Replay\\ReturnBtn.bmp", 1, {588, 431}, 1, 2, 0);
     if (m_pReturn == nullptr) return 0;
     m_pReturn->SetVisible(1);
+    MakeButton(m_pReturn);
+    // The recording buttons have a pressed look of their own.
+    for (Entry& e : m_entries) MakeButton(e.button, false);
+    m_pNote = AddSprite(kNote, 0, {0, 0}, 1, kNoteCells, 0);
+    if (m_pNote == nullptr) return 0;
+    m_pNote->SetVisible(0);
     RedrawAll();
     return 1;
 }
@@ -75,6 +87,7 @@ int CReplayScene::Leave() {
     m_currentSound = -1;
     m_pPlaying = nullptr;
     m_pReturn = nullptr;
+    m_pNote = nullptr;
     return left;
 }
 
@@ -153,27 +166,48 @@ int CReplayScene::BackToHub() {
 int CReplayScene::OnClick(CSprite* sprite) {
     if (sprite == m_pReturn) return BackToHub();
     auto* button = dynamic_cast<CPhasedSprite*>(sprite);
-    if (!IsRecordingButton(button) || (button == m_pPlaying && IsRecordingPlaying())) return 0;
-    StopClock();
-    StopRecording();
-    m_pPlaying = nullptr;
-    ApplyLooks(nullptr, 1);
+    if (!IsRecordingButton(button)) return 0;
+    if (button == m_pPlaying && IsRecordingPlaying()) {
+        EndPlaying();  // the second click on the piece that plays stops it
+        return 0;
+    }
+    EndPlaying();
     if (StartRecording(button)) {
         ApplyLooks(button, kPlaying);
         m_pPlaying = button;
+        ShowNoteOver(EntryOf(button));
         StartClock(kPollMs);
     }
     Flush();
     return 0;
 }
 
-void CReplayScene::OnTick() {
-    if (IsRecordingPlaying()) return;
+void CReplayScene::EndPlaying() {
     StopClock();
     StopRecording();
     m_pPlaying = nullptr;
     ApplyLooks(nullptr, 1);
+    m_pNote->SetVisible(0);
     Flush();
+}
+
+void CReplayScene::ShowNoteOver(int entry) {
+    const platform::Point at = kRows[entry].at;
+    m_pNote->SetPosition(at.x + kNoteOffset.x, at.y + kNoteOffset.y);
+    m_pNote->SetPhase(0);
+    m_pNote->SetVisible(1);
+    m_noteTicks = 0;
+}
+
+void CReplayScene::OnTick() {
+    if (!IsRecordingPlaying()) {
+        EndPlaying();
+        return;
+    }
+    if (++m_noteTicks % kPollsPerNoteCell == 0) {
+        m_pNote->NextPhase();
+        Flush();
+    }
 }
 
 int CReplayScene::OnHover(CSprite* sprite, int over) {

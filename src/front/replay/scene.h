@@ -5,7 +5,8 @@
 #include "scene/scene.h"
 
 // The replay gallery: thirteen recorded pieces, one button each, open once the current child
-// has reached their stage; a click plays one once, its button showing a "playing" look.
+// has reached their stage; a click plays one once, its button showing a "playing" look and a
+// note bobbing above it; a second click on it stops it.
 class CReplayScene : public CMenuScene {
   public:
     static constexpr int kEntries = 13;
@@ -36,8 +37,13 @@ class CReplayScene : public CMenuScene {
     CPhasedSprite* m_pReturn = nullptr;
     int m_currentSound = -1;
     CPhasedSprite* m_pPlaying = nullptr;
+    CPhasedSprite* m_pNote = nullptr;  // bobs above the button whose piece plays
+    int m_noteTicks = 0;
 
   private:
     int EntryOf(const CSprite* sprite) const;
+    // The piece has ended or was stopped: every button back in its place, the note hidden.
+    void EndPlaying();
+    void ShowNoteOver(int entry);
     int BackToHub();
 };

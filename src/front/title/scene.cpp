@@ -1,6 +1,7 @@
 #include "front/title/scene.h"
 
 #include "app/game_app.h"
+#include "platform/messages.h"
 #include "scene/scene_ids.h"
 #include "view/vw.h"
 
@@ -12,9 +13,14 @@ constexpr const char* kPicture3 = "Data\\AppAccount\\Bkgnd3.bmp";
 constexpr const char* kTitlePicture = "Data\\AppAccount\\AppTitle.bmp";
 constexpr const char* kMusic = "Data\\AppAccount\\Bgm.wav";
 constexpr const char* kTitleSound = "Data\\AppAccount\\AppTitle.wav";
+constexpr const char* kHint = "Data\\AppAccount\\TapHint.bmp";
+constexpr platform::Point kHintAt{220, 428};
 
 // How long each step waits before it acts as a click.
 constexpr double kStepMs[4] = {25000, 25000, 14000, 12000};
+// Under the title picture the clock beats the hint's blink; the step's time is counted in beats.
+constexpr double kBlinkMs = 500;
+constexpr int kTitleBlinks = static_cast<int>(kStepMs[3] / kBlinkMs);
 
 }  // namespace
 
@@ -33,6 +39,10 @@ int CTitleScene::Enter(int param) {
         overlay->SetVisible(0);
         *overlays[i] = overlay;
     }
+    m_pHint = AddSprite(kHint, 0, kHintAt, 1, 1, 0);
+    if (m_pHint == nullptr) return 0;
+    m_pHint->SetVisible(0);
+    m_blinks = 0;
     m_titleSound = -1;
     RedrawAll();
     if (!SetBgm(kMusic)) return 0;
@@ -70,8 +80,11 @@ void CTitleScene::OnLButtonDown(int x, int y) {
             }
             app->ApplyVolume();
             PlaySoundLoop(m_titleSound);
+            m_pHint->SetVisible(1);
+            Flush();
+            m_blinks = 0;
             StopClock();
-            StartClock(kStepMs[3]);
+            StartClock(kBlinkMs);
             break;
         }
         default:
@@ -97,8 +110,21 @@ void CTitleScene::LeaveForFirstScreen() {
 
 // A step's time running out acts as a click.
 void CTitleScene::OnTick() {
+    if (m_step == 3 && ++m_blinks < kTitleBlinks) {
+        m_pHint->SetVisible(m_pHint->IsVisible() ? 0 : 1);
+        Flush();
+        return;
+    }
     StopClock();
     OnLButtonDown(0, 0);
+}
+
+// The keys a child reaches for first do what a click does.
+int CTitleScene::OnKeyDown(int key) {
+    if (key != platform::VK_RETURN && key != platform::VK_SPACE && key != platform::VK_ESCAPE)
+        return CMenuScene::OnKeyDown(key);
+    OnLButtonDown(0, 0);
+    return 1;
 }
 
 int CTitleScene::Leave() {

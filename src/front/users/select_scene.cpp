@@ -15,12 +15,23 @@ constexpr const char* kMusic = "Data\\UserSel\\Bgm.wav";
 constexpr const char* kBeep = "Data\\Common\\Beep.wav";
 constexpr const char* kYes = "Data\\Common\\MB_YesBtn.bmp";
 constexpr const char* kNo = "Data\\Common\\MB_NoBtn.bmp";
+constexpr const char* kStageMarks = "Data\\UserSel\\StageMarks.bmp";
 constexpr int kKeyQ = 81;
 
 // Stone phases.
 constexpr int kStoneNormal = 0;
 constexpr int kStoneSelected = 1;
 constexpr int kStonePointed = 2;
+
+// The name planks of the background, one under each name, 40 pixels apart; the stage marks sit
+// on them between the name and the points.
+constexpr int kPlankLeft = 300;
+constexpr int kPlankRight = 608;
+constexpr int kPlankTop = 50;
+constexpr int kPlankHeight = 26;
+constexpr int kSlotPitch = 40;
+constexpr platform::Point kFirstMarks{502, 59};
+constexpr int kStages = 5;
 
 }  // namespace
 
@@ -45,6 +56,7 @@ int CUserSelectScene::Enter(int param) {
         *b.into = AddSprite(b.picture, 1, b.at, 1, 2, 0);
         if (*b.into == nullptr) return 0;
         (*b.into)->SetVisible(1);
+        MakeButton(*b.into);
     }
     if (!SetBgm(kMusic)) return 0;
     PlayBgmLoop();
@@ -68,6 +80,12 @@ int CUserSelectScene::Enter(int param) {
             AddSprite("Data\\UserSel\\StoneBtn.bmp", 1, {252, 48 + 40 * slot}, 1, 3, 0);
         if (m_stones[slot] == nullptr) return 0;
         m_stones[slot]->SetVisible(1);
+        MakeButton(m_stones[slot]);
+        m_stageMarks[slot] = AddSprite(
+            kStageMarks, 0, {kFirstMarks.x, kFirstMarks.y + kSlotPitch * slot}, 1, kStages + 1, 0);
+        if (m_stageMarks[slot] == nullptr) return 0;
+        m_stageMarks[slot]->SetPhase(user.GetScene());
+        m_stageMarks[slot]->SetVisible(user.IsEmpty() ? 0 : 1);
     }
 
     struct Panel {
@@ -94,12 +112,18 @@ int CUserSelectScene::Enter(int param) {
         *p.into = AddSprite(p.picture, p.enabled, p.at, 1, p.cells, 0);
         if (*p.into == nullptr) return 0;
         (*p.into)->SetVisible(0);
+        if (p.enabled) MakeButton(*p.into);
     }
     m_helpPanel->UseFixedTransparency();
     m_helpReturn->UseFixedTransparency();
 
     m_selected = -1;
-    if (app->m_currentUser >= 0 && app->m_currentUser < kSlots) SelectStone(app->m_currentUser);
+    m_pressedPlank = -1;
+    if (app->m_currentUser >= 0 && app->m_currentUser < kSlots) {
+        SelectStone(app->m_currentUser);
+    } else if (m_keptSelection >= 0 && m_keptSelection < kSlots) {
+        SelectStone(m_keptSelection);
+    }
     RedrawAll();
     DiscardKeyMessages();
     StartClock(300);
@@ -112,6 +136,8 @@ void CUserSelectScene::DestroyLabels() {
 }
 
 int CUserSelectScene::Leave() {
+    m_keptSelection = m_selected;
+    m_stageMarks.fill(nullptr);
     StopClock();
     StopBgm();
     SetSound(m_beep, nullptr);
@@ -219,6 +245,45 @@ int CUserSelectScene::OnKeyDown(int key) {
     return CMenuScene::OnKeyDown(key);
 }
 
+bool CUserSelectScene::Refuses(const CSprite* sprite) const {
+    const bool none = m_selected < 0;
+    if (sprite == m_loadButton || sprite == m_deleteButton) return none || SelectedSlotEmpty();
+    if (sprite == m_entryButton) return none || !SelectedSlotEmpty();
+    if (sprite == m_saveButton) return GameApp()->m_usersDirty == 0;
+    return false;
+}
+
+bool CUserSelectScene::ClickActs(CSprite* sprite) {
+    return !Refuses(sprite);
+}
+
+int CUserSelectScene::PlankAt(int x, int y) {
+    if (x < kPlankLeft || x >= kPlankRight) return -1;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        const int top = kPlankTop + kSlotPitch * slot;
+        if (y >= top && y < top + kPlankHeight) return slot;
+    }
+    return -1;
+}
+
+// The planks belong to the background: a press there that no sprite takes is held here, and
+// its release on the same plank selects as a click on the stone does (while the stones can be
+// clicked, that is, with no panel up).
+void CUserSelectScene::OnLButtonDown(int x, int y) {
+    CMenuScene::OnLButtonDown(x, y);
+    m_pressedPlank = m_pPressed == nullptr ? PlankAt(x, y) : -1;
+}
+
+void CUserSelectScene::OnLButtonUp(int x, int y) {
+    const int plank = m_pressedPlank;
+    m_pressedPlank = -1;
+    CMenuScene::OnLButtonUp(x, y);
+    if (plank < 0 || PlankAt(x, y) != plank || !m_stones[plank]->IsEnabled()) return;
+    GameApp()->PlayButtonClick();
+    SelectStone(plank);
+    Flush();
+}
+
 bool CUserSelectScene::SelectedSlotEmpty() const {
     return GameApp()->m_users[m_selected].IsEmpty() != 0;
 }
@@ -261,6 +326,9 @@ int CUserSelectScene::OnClick(CSprite* sprite) {
             SetMainEnabled(1);
             return 0;
         }
+    } else if (Refuses(sprite)) {
+        Refuse();
+        return 0;
     } else if (sprite == m_exitButton) {
         SetMainEnabled(0);
         if (app->m_usersDirty) {
@@ -270,31 +338,15 @@ int CUserSelectScene::OnClick(CSprite* sprite) {
         }
         return 0;
     } else if (sprite == m_loadButton) {
-        if (m_selected < 0 || SelectedSlotEmpty()) {
-            Refuse();
-            return 0;
-        }
         app->m_currentUser = m_selected;
         return SwitchTo(ID_SCENE_SELECT, 0);
     } else if (sprite == m_entryButton) {
-        if (m_selected < 0 || !SelectedSlotEmpty()) {
-            Refuse();
-            return 0;
-        }
         return SwitchTo(ID_USER_ENTRY, m_selected);
     } else if (sprite == m_deleteButton) {
-        if (m_selected < 0 || SelectedSlotEmpty()) {
-            Refuse();
-            return 0;
-        }
         return SwitchTo(ID_USER_DELETE, m_selected);
     } else if (sprite == m_saveButton) {
-        if (app->m_usersDirty) {
-            SetMainEnabled(0);
-            ShowSave2Panel(1);
-        } else {
-            Refuse();
-        }
+        SetMainEnabled(0);
+        ShowSave2Panel(1);
         return 0;
     } else if (sprite == m_helpButton) {
         SetMainEnabled(0);

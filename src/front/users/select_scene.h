@@ -7,9 +7,9 @@
 #include "profile/profile_store.h"
 #include "scene/scene.h"
 
-// The user select: ten stepping stones with the children's names and points beside them; load,
-// make or delete the selected child, save the records, help, and leave through the save and end
-// questions.
+// The user select: ten stepping stones with the children's names, points and stage marks on the
+// planks beside them; load, make or delete the selected child, save the records, help, and leave
+// through the save and end questions.
 class CUserSelectScene : public CMenuScene {
   public:
     static constexpr int kSlots = profile::kUserCount;
@@ -17,6 +17,8 @@ class CUserSelectScene : public CMenuScene {
     int Enter(int param) override;
     int Leave() override;
     void OnTick() override {}  // the clock runs, but nothing here steps
+    void OnLButtonDown(int x, int y) override;
+    void OnLButtonUp(int x, int y) override;
     int OnKeyDown(int key) override;
     int OnClick(CSprite* sprite) override;
     int OnHover(CSprite* sprite, int over) override;
@@ -38,6 +40,8 @@ class CUserSelectScene : public CMenuScene {
     std::array<CPhasedSprite*, kSlots> m_stones{};
     std::array<std::unique_ptr<CNameLabel>, kSlots> m_nameLabels;
     std::array<std::unique_ptr<CNameLabel>, kSlots> m_pointLabels;
+    // Five marks on each used plank, lit for the stages the child has passed (phase = progress).
+    std::array<CPhasedSprite*, kSlots> m_stageMarks{};
     int m_selected = -1;
     CPhasedSprite* m_savePanel = nullptr;
     CPhasedSprite* m_saveYes = nullptr;
@@ -52,11 +56,25 @@ class CUserSelectScene : public CMenuScene {
     CPhasedSprite* m_helpReturn = nullptr;
     int m_beep = -1;
 
+    // The slot whose name plank holds (x, y), or -1.
+    static int PlankAt(int x, int y);
+
+  protected:
+    bool ClickActs(CSprite* sprite) override;
+
   private:
+    // Whether the button would be refused now: load, entry or delete without a fitting
+    // selection, save with nothing to save.
+    bool Refuses(const CSprite* sprite) const;
     int StoneIndex(const CSprite* sprite) const;
     bool IsMainButton(const CSprite* sprite) const;
     bool IsPanelButton(const CSprite* sprite) const;
     bool SelectedSlotEmpty() const;
     int SwitchTo(uint32_t id, int param);
     void DestroyLabels();
+
+    int m_pressedPlank = -1;
+    // The selection when the screen was last left: with no child current it is shown again, so
+    // a delete answered no comes back to the stone it left.
+    int m_keptSelection = -1;
 };

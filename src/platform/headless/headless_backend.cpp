@@ -42,7 +42,7 @@ void HeadlessBackend::SetTextInput(bool on, Rect) {
 }
 
 bool HeadlessBackend::MessageBox(const std::string&, Buttons buttons) {
-    const bool okCancel = buttons == Buttons::kOkCancel;
+    const bool okCancel = buttons != Buttons::kOk;
     bool ok = false;
     if (script_ != nullptr && script_->TakeAnswer(&ok)) return ok;
     // Unanswered boxes take the choice that can never loop forever.

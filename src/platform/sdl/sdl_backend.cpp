@@ -151,7 +151,8 @@ void SdlBackend::Translate(const SDL_Event& event) {
             redraw_ = true;
             break;
         default:
-            // SDL_QUIT among them: the game is left only through its own exit questions.
+            // SDL_QUIT among them (it follows the window's close, handled above): the game is
+            // left only through its own exit questions.
             break;
     }
 }
@@ -252,7 +253,9 @@ void SdlBackend::PostMouse(const SDL_Event& event) {
     if (event.button.button != SDL_BUTTON_LEFT) return;
     ViewPoint p = display_->ToView(event.button.x, event.button.y);
     if (event.type == SDL_MOUSEBUTTONDOWN) {
-        if (p.inView) Post(view, WM_LBUTTONDOWN, 1, MakePointParam(p.x, p.y));
+        // A press on the bars lands beside the picture: it hits no button, and a screen that
+        // takes a click anywhere (a movie skipped) takes it there too.
+        Post(view, WM_LBUTTONDOWN, 1, MakePointParam(p.x, p.y));
     } else {
         // Released anywhere: the view decides whether it was holding the button.
         Post(view, WM_LBUTTONUP, 0, MakePointParam(p.x, p.y));
@@ -273,6 +276,11 @@ void SdlBackend::OnWindowEvent(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT_EXPOSED:
             redraw_ = true;
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            // In a window the desktop's close asks the child; over the whole screen, as the
+            // system's own shortcuts, it does nothing.
+            if (!display_->IsFullScreen()) Post(Queue().MainWindow(), WM_CLOSE_REQUEST, 0, 0);
             break;
         default:
             break;

@@ -17,8 +17,8 @@ class SdlDisplay;
 struct MessageBoxFace;
 
 struct SdlOptions {
-    bool windowed = false;  // a resizable 640 x 480 window instead of the whole screen
-    std::string title = "Dodoree";
+    bool windowed = false;         // a resizable 640 x 480 window instead of the whole screen
+    std::string title = "도도리";  // the name the logo shows
 };
 
 // The real machine: an SDL window showing the screen, keyboard and mouse turned into the

@@ -50,6 +50,10 @@ int SdlBackend::AnswerOf(const SDL_Event& event, const MessageBoxFace& face, boo
             return p.inView ? face.ButtonAt(p.x, p.y) : -1;
         }
         case SDL_WINDOWEVENT:
+            // A close request while a box is up waits for no answer: the box is a question already.
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) return -1;
+            Translate(event);  // the window still redraws; the game's input waits
+            return -1;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
             Translate(event);  // the window still redraws; the game's input waits
@@ -64,7 +68,7 @@ bool SdlBackend::MessageBox(const std::string& text, Buttons buttons) {
     if (script_ && script_->TakeAnswer(&ok)) return ok;
     if (StopRequested()) return false;  // the game is ending: no box, Cancel
 
-    const bool okCancel = buttons == Buttons::kOkCancel;
+    const bool okCancel = buttons != Buttons::kOk;
     int highlighted = MessageBoxFace::kOk;
     int drawn = -1;
     MessageBoxFace face;

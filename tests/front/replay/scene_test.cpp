@@ -70,14 +70,35 @@ TEST_F(ReplayTest, APieceShowsThePlayingLookAndAnotherStartsFromItsBeginning) {
     EXPECT_EQ(Button(2)->GetPhase(), 3);
     EXPECT_EQ(Button(2)->GetX(), 45 - 2);
     EXPECT_EQ(Button(2)->GetY(), 384 + 4);
-    Click(2);  // the playing button again: nothing
-    EXPECT_EQ(Plays(), (std::vector<std::string>{"S3C1.wav"}));
+    ASSERT_TRUE(g.m_pNote->IsVisible()) << "a note bobs over the piece playing";
+    EXPECT_EQ(g.m_pNote->GetX(), 45 + 52);
+    EXPECT_EQ(g.m_pNote->GetY(), 384 - 28);
+    const int firstCell = g.m_pNote->GetPhase();
+    for (int poll = 1; poll <= 4; ++poll) t.TickAt(t.clock.now + 67);
+    EXPECT_NE(g.m_pNote->GetPhase(), firstCell);
     t.clock.now += 500;
     Click(0);
     EXPECT_EQ(Plays(), (std::vector<std::string>{"S3C1.wav", "S1.wav"}));
     EXPECT_EQ(Button(2)->GetPhase(), 1);
     EXPECT_EQ(Button(2)->GetX(), 45);
     EXPECT_EQ(g.m_pPlaying, Button(0));
+}
+
+TEST_F(ReplayTest, ASecondClickOnThePlayingPieceStopsIt) {
+    CReplayScene& g = Enter();
+    Click(2);
+    t.clock.now += 300;
+    Click(2);
+    EXPECT_EQ(g.m_pPlaying, nullptr);
+    EXPECT_FALSE(g.m_pNote->IsVisible());
+    EXPECT_EQ(Button(2)->GetPhase(), 1);
+    EXPECT_EQ(Button(2)->GetX(), 45);
+    const std::vector<std::string> lines = t.TraceLines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.ends_with("sound stop Data\\Replay\\S3C1.wav");
+    }));
+    Click(2);
+    EXPECT_EQ(Plays(), (std::vector<std::string>{"S3C1.wav", "S3C1.wav"})) << "a third plays again";
 }
 
 TEST_F(ReplayTest, WhenThePieceEndsItsButtonComesBackWithinOnePoll) {

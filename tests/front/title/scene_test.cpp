@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/messages.h"
 #include "scene/scene_ids.h"
 #include "support/test_app.h"
 
@@ -46,6 +47,29 @@ TEST_P(TitleFirstScreen, FourClicksLeaveForTheScreenTheUsersCallFor) {
         return l.find(expected) != std::string::npos;
     })) << expected;
     EXPECT_EQ(t.app->m_currentUser, c.currentUser == -2 ? 7 : c.currentUser);
+}
+
+// Enter, Space and Escape go through the title as clicks do; under the title picture the hint
+// blinks every half second until the child acts.
+TEST(TitleScene, KeysActAsClicksAndTheHintBlinksUnderTheTitlePicture) {
+    TestApp t;
+    ASSERT_TRUE(t.Start());
+    t.app->OnSceneCommand(ID_TITLE, 0);
+    auto* title = dynamic_cast<CTitleScene*>(t.app->m_pScene);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->OnKeyDown('A'), 0) << "other keys do nothing";
+    EXPECT_EQ(title->m_step, 0);
+    for (int key : {platform::VK_RETURN, platform::VK_SPACE}) EXPECT_EQ(title->OnKeyDown(key), 1);
+    EXPECT_EQ(title->m_step, 2);
+    EXPECT_FALSE(title->m_pHint->IsVisible()) << "no hint before the title picture";
+    title->OnKeyDown(platform::VK_ESCAPE);
+    ASSERT_EQ(title->m_step, 3);
+    EXPECT_TRUE(title->m_pHint->IsVisible());
+    t.TickAt(t.clock.now + 500);
+    EXPECT_FALSE(title->m_pHint->IsVisible());
+    t.TickAt(t.clock.now + 500);
+    EXPECT_TRUE(title->m_pHint->IsVisible());
+    EXPECT_EQ(t.app->m_pScene, title) << "blinking is no timeout";
 }
 
 INSTANTIATE_TEST_SUITE_P(

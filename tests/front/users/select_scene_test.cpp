@@ -141,8 +141,86 @@ TEST_F(UserScreensTest, ASaveThatFailsKeepsItsQuestionUp) {
         EXPECT_TRUE(s.m_savePanel->IsVisible());
         EXPECT_FALSE(s.m_endPanel->IsVisible());
     }
+    EXPECT_EQ(t.services.boxes,
+              (std::vector<std::string>(2, "저장하지 못했어요: 디스크가 가득 찼어요")))
+        << "each failed save says why";
     EXPECT_EQ(t.app->m_usersDirty, 1);
     EXPECT_EQ(ReadWholeFile(platform::SettingsFilePath()), old);
+}
+
+// The middle of a sprite, where a child presses it.
+platform::Point Middle(const CSprite* sprite) {
+    platform::Rect r;
+    sprite->GetRect(&r);
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+TEST_F(UserScreensTest, APressOnANamePlankSelectsAsOneOnItsStoneDoes) {
+    CUserSelectScene& s = EnterSelect();
+    const int plank3 = 50 + 40 * 3 + 12;
+    s.OnLButtonDown(420, plank3);
+    s.OnLButtonUp(420, plank3);
+    EXPECT_EQ(s.m_selected, 3);
+    EXPECT_EQ(s.m_stones[3]->GetPhase(), 1);
+    EXPECT_EQ(Count("sound play Data\\Common\\Click.wav"), 1);
+    s.OnLButtonDown(420, plank3 + 40);
+    s.OnLButtonUp(420, plank3);
+    EXPECT_EQ(s.m_selected, 3) << "released on another plank: no choice";
+    s.OnClick(s.m_helpButton);
+    s.OnLButtonDown(420, plank3 + 40);
+    s.OnLButtonUp(420, plank3 + 40);
+    EXPECT_EQ(s.m_selected, 3) << "the planks rest while the help is up";
+}
+
+TEST_F(UserScreensTest, TheSelectionStaysAfterADeleteAnsweredNo) {
+    CUserSelectScene& s = EnterSelect();
+    s.OnClick(s.m_stones[3]);
+    ASSERT_EQ(s.OnClick(s.m_deleteButton), 1);
+    auto* del = dynamic_cast<CUserDeleteScene*>(t.app->m_pScene);
+    ASSERT_NE(del, nullptr);
+    del->OnClick(del->m_noButton);
+    t.DispatchAll();
+    ASSERT_EQ(t.app->m_pScene, select);
+    EXPECT_EQ(select->m_selected, 3);
+    EXPECT_EQ(select->m_stones[3]->GetPhase(), 1);
+}
+
+TEST_F(UserScreensTest, EachUsedPlankShowsTheStagesItsChildHasPassed) {
+    t.app->m_users[0].SetScene(2);
+    t.app->m_users[3].SetScene(5);
+    t.app->m_users[6].SetScene(1);  // no name, but progress: in use
+    CUserSelectScene& s = EnterSelect();
+    for (int slot = 0; slot < CUserSelectScene::kSlots; ++slot) {
+        const bool used = slot == 0 || slot == 3 || slot == 6;
+        EXPECT_EQ(s.m_stageMarks[slot]->IsVisible(), used ? 1 : 0) << slot;
+        EXPECT_EQ(s.m_stageMarks[slot]->GetPhase(), t.app->m_users[slot].GetScene()) << slot;
+    }
+    s.OnClick(s.m_exitButton);
+    EXPECT_TRUE(s.m_endPanel->IsVisible());
+    EXPECT_TRUE(s.m_sprites.HitTest(Middle(s.m_endNo).x, Middle(s.m_endNo).y) == s.m_endNo)
+        << "the marks lie beneath the panels";
+}
+
+TEST_F(UserScreensTest, AHeldButtonSitsLowerAndOnlyAClickThatActsClicks) {
+    CUserSelectScene& s = EnterSelect();
+    const platform::Point help = Middle(s.m_helpButton);
+    const int restingY = s.m_helpButton->GetY();
+    s.OnLButtonDown(help.x, help.y);
+    EXPECT_EQ(s.m_helpButton->GetY(), restingY + CSprite::kPressedDrop);
+    s.OnMouseMove(5, 5, 1);
+    EXPECT_EQ(s.m_helpButton->GetY(), restingY) << "dragged off, it comes back up";
+    s.OnMouseMove(help.x, help.y, 1);
+    s.OnLButtonUp(help.x, help.y);
+    EXPECT_EQ(s.m_helpButton->GetY(), restingY);
+    EXPECT_TRUE(s.m_helpPanel->IsVisible());
+    EXPECT_EQ(Count("sound play Data\\Common\\Click.wav"), 1);
+    s.OnClick(s.m_helpReturn);
+
+    const platform::Point load = Middle(s.m_loadButton);
+    s.OnLButtonDown(load.x, load.y);
+    s.OnLButtonUp(load.x, load.y);
+    EXPECT_EQ(Beeps(), 1) << "nobody selected";
+    EXPECT_EQ(Count("sound play Data\\Common\\Click.wav"), 1) << "a refusal does not click";
 }
 
 TEST_F(UserScreensTest, DeletingClearsTheRecordAndLeavesNoCurrentChild) {

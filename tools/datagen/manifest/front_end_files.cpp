@@ -13,6 +13,7 @@ void AddTitle(TableBuilder& t) {
     t.Overlay("Data\\AppAccount\\Bkgnd2.bmp");
     t.Overlay("Data\\AppAccount\\Bkgnd3.bmp");
     t.Overlay("Data\\AppAccount\\AppTitle.bmp");
+    t.Sheet("Data\\AppAccount\\TapHint.bmp", 200, 40);
     t.Sound("Data\\AppAccount\\Bgm.wav");
     t.Sound("Data\\AppAccount\\AppTitle.wav");
 }
@@ -52,6 +53,7 @@ void AddUserScreens(TableBuilder& t) {
     t.Sheet("Data\\UserSel\\HelpBtn.bmp", 52, 44, 2);
     t.Sheet("Data\\UserSel\\ExitBtn.bmp", 60, 42, 2);
     t.Sheet("Data\\UserSel\\StoneBtn.bmp", 48, 38, 3);
+    t.Sheet("Data\\UserSel\\StageMarks.bmp", 48, 11, 6);
     t.Sheet("Data\\UserSel\\MB_Save2.bmp", 360, 170);
     t.Overlay("Data\\UserSel\\Help.bmp");
     t.Picture("Data\\UserSel\\HelpReturn.bmp", 56, 56, 2, Transparency::Fixed255);
@@ -112,6 +114,7 @@ void AddReplayGallery(TableBuilder& t) {
         t.Sound(std::string("Data\\Replay\\") + piece + ".wav");
     }
     t.Sheet("Data\\Replay\\ReturnBtn.bmp", 50, 46, 2);
+    t.Sheet("Data\\Replay\\Playing.bmp", 28, 28, 4);
 }
 
 }  // namespace

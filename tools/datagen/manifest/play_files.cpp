@@ -44,6 +44,7 @@ void AddPanels(TableBuilder& t) {
     t.Sheet(c + "MB_Replay2.bmp", 300, 150);
     t.Sheet(c + "Replay.bmp", 112, 44);
     t.Sound(c + "Beep.wav");
+    t.Sound(c + "Click.wav");
 }
 
 void AddResultPictures(TableBuilder& t) {

@@ -1,5 +1,5 @@
-// The short sounds: stage 1's catch, Grolla and tree, the "not possible" beep and the characters'
-// strike sounds, each a note or two of a real instrument.
+// The short sounds: stage 1's catch, Grolla and tree, the "not possible" beep, the buttons' click
+// and the characters' strike sounds, each a note or two of a real instrument.
 
 #include <string>
 
@@ -73,6 +73,13 @@ Piece Strike(int program, int key) {
     return Effect({MakeInstrument(0, program, 127, 64, 30)}, {{0, 220, 0, key, 115}}, 220, 700);
 }
 
+// The menu buttons' click: a soft wood tap on a short, round marimba note, so that it has some
+// body at the effects' loudness.
+Piece Click() {
+    return Effect({MakeInstrument(0, kWoodBlock, 70, 64, 20), MakeInstrument(1, kMarimba, 100)},
+                  {{0, 40, 0, 76, 70}, {0, 90, 1, 72, 95}}, 60, 200);
+}
+
 struct Sound {
     std::string path;
     Piece piece;
@@ -86,6 +93,7 @@ std::vector<Sound> Sounds() {
         {"Data\\Scene1\\Tree.wav", Knock()},
         {"Data\\Common\\Beep.wav", Beep()},
         {"Data\\UserEntry\\Key.wav", Tap()},
+        {"Data\\Common\\Click.wav", Click()},
         // Stage 3's courses are in C, F and G: C and G fit all three.
         {"Data\\Scene3\\Lumo_L.wav", Strike(kXylophone, 72)},
         {"Data\\Scene3\\Lumo_R.wav", Strike(kXylophone, 79)},
