@@ -84,13 +84,16 @@ TEST_F(WallpaperRewardTest, AMissingSourceShowsItsMessageAndInstallsNothing) {
     EXPECT_EQ(scene.IsWallpaperInstalled(), 0);
 }
 
-TEST_F(WallpaperRewardTest, AFailedCopyIsSilentAndTheOfferStands) {
+TEST_F(WallpaperRewardTest, AFailedCopyIsSaidOnStderrAndTheOfferStands) {
     // A file where the Dodoree folder should be: nothing can be copied into it.
     fs::create_directories(pictures);
     std::ofstream(pictures / "Dodoree") << "in the way";
     EnterStage(5);
+    testing::internal::CaptureStderr();
     EXPECT_EQ(scene.InstallWallpaper(), 1);
-    EXPECT_TRUE(t.services.boxes.empty());
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("mimsi.bmp could not be installed"), std::string::npos) << said;
+    EXPECT_TRUE(t.services.boxes.empty()) << "the stage shows no box for it";
     EXPECT_EQ(scene.IsWallpaperInstalled(), 0);
     EXPECT_EQ(scene.IsWallpaperOffered(35000), 1);
 }
