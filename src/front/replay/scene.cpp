@@ -39,7 +39,7 @@ constexpr double kPollMs = 67;
 // many polls each of its cells shows.
 constexpr const char* kNote = "Data\\Replay\\Playing.bmp";
 constexpr int kNoteCells = 4;
-constexpr platform::Point kNoteOffset{52, -28};
+constexpr platform::Point kNoteOffset{50, -32};
 constexpr int kPollsPerNoteCell = 4;
 
 }  // namespace

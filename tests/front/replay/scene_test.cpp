@@ -71,8 +71,8 @@ TEST_F(ReplayTest, APieceShowsThePlayingLookAndAnotherStartsFromItsBeginning) {
     EXPECT_EQ(Button(2)->GetX(), 45 - 2);
     EXPECT_EQ(Button(2)->GetY(), 384 + 4);
     ASSERT_TRUE(g.m_pNote->IsVisible()) << "a note bobs over the piece playing";
-    EXPECT_EQ(g.m_pNote->GetX(), 45 + 52);
-    EXPECT_EQ(g.m_pNote->GetY(), 384 - 28);
+    EXPECT_EQ(g.m_pNote->GetX(), 45 + 50);
+    EXPECT_EQ(g.m_pNote->GetY(), 384 - 32);
     const int firstCell = g.m_pNote->GetPhase();
     for (int poll = 1; poll <= 4; ++poll) t.TickAt(t.clock.now + 67);
     EXPECT_NE(g.m_pNote->GetPhase(), firstCell);

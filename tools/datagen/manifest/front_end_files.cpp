@@ -114,7 +114,7 @@ void AddReplayGallery(TableBuilder& t) {
         t.Sound(std::string("Data\\Replay\\") + piece + ".wav");
     }
     t.Sheet("Data\\Replay\\ReturnBtn.bmp", 50, 46, 2);
-    t.Sheet("Data\\Replay\\Playing.bmp", 28, 28, 4);
+    t.Sheet("Data\\Replay\\Playing.bmp", 32, 34, 4);
 }
 
 }  // namespace

@@ -39,15 +39,17 @@ const datagen::PictureRegistrar kStageMarks(
         }
     });
 
-// A note hopping: up, top, down, rest, one cell each.
+// A note hopping in a bubble: up, top, down, rest, one cell each.
 const datagen::PictureRegistrar kPlaying("Data\\Replay\\Playing.bmp", [](const manifest::Entry& e,
                                                                          kit::Surface& sheet) {
-    const float lift[] = {3, 6, 3, 0};
+    const float lift[] = {3, 5, 3, 0};
     const float tilt[] = {-0.15f, 0, 0.15f, 0};
     for (int cell = 0; cell < e.cells; ++cell) {
         kit::Surface s = sheet.Cell(cell, e.cells);
-        const kit::Vec centre{s.Width() / 2.0f, s.Height() / 2.0f + 4 - lift[cell % 4]};
-        kit::Draw(s, kit::NoteShape(centre, 18, tilt[cell % 4]), kit::Body(Hue::Pink, 9));
+        const kit::Vec centre{s.Width() / 2.0f, s.Height() / 2.0f + 2 - lift[cell % 4]};
+        kit::Draw(s, kit::Circle(centre, 15), kit::Body(Hue::Cream, 14));
+        kit::Draw(s, kit::NoteShape({centre.x - 1, centre.y + 1}, 24, tilt[cell % 4]),
+                  kit::Body(Hue::Pink, 9));
     }
 });
 
