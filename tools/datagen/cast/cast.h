@@ -13,6 +13,7 @@
 // a Nubla cloud 96 x 64; Wobbet 70 x 80; the bag house 100 x 120; the spiral 56 x 86 with its
 // stick; a fish 44 x 30; a potted tree 40 x 58; a hidden note 30 x 36.
 
+#include "cast/cast_table.h"
 #include "cast/pose.h"
 #include "kit/canvas.h"
 
@@ -22,11 +23,18 @@ namespace cast {
 void DrawLumo(kit::Surface& s, const Pose& pose);
 // Lumo's partner: taller, green, with leafy ears.
 void DrawTavi(kit::Surface& s, const Pose& pose);
+// Lumo at the two-bar xylophone and Tavi at the marimba (cast_table.h), striking the bar on the
+// key's side (-1 left, 1 right) in phase `strike`: 0 rest, 1 wind-up, 2 hit, 3 follow-through.
+// The bars stand in front, the low one on the left whichever way the player faces.
+void DrawLumoPlaying(kit::Surface& s, const Pose& pose, int strike, int side);
+void DrawTaviPlaying(kit::Surface& s, const Pose& pose, int strike, int side);
 
 enum class Rival { Razzo, Vardo, Corra, Senna, Mimsi, Quillo, Dumbro, Zibbi };
 inline constexpr Rival kStage4Rivals[] = {Rival::Razzo, Rival::Vardo, Rival::Corra, Rival::Senna};
 inline constexpr Rival kStage5Rivals[] = {Rival::Mimsi, Rival::Quillo, Rival::Dumbro, Rival::Zibbi};
 const char* RivalName(Rival who);  // "Razzo" ...
+// The rival's entry of the cast table: its instrument heard and drawn.
+const CastMember& RivalCast(Rival who);
 kit::Hue RivalHue(Rival who);
 // A rival without its instrument (arms follow pose.arms).
 void DrawRival(kit::Surface& s, Rival who, const Pose& pose);

@@ -45,8 +45,4 @@ CritterLook CorraLook() {
     return look;
 }
 
-void CorraInstrument(kit::Surface& s, const Pose& pose, int strike) {
-    DrawGuitar(s, pose, {-6, 26}, strike);
-}
-
 }  // namespace cast

@@ -35,14 +35,6 @@ void DrawCritter(kit::Surface& s, const Pose& pose, const CritterLook& look);
 // Where a critter's hands are, in its own units, for arms raised by `arms`.
 kit::Vec CritterHand(int side, float arms);
 
-// The instruments the rivals play, drawn in the figure's units around `at`; `strike` 0..3.
-void DrawDrum(kit::Surface& s, const Pose& pose, kit::Vec at, float size, kit::Hue hue, int strike);
-void DrawFlute(kit::Surface& s, const Pose& pose, kit::Vec at, int strike);
-void DrawGuitar(kit::Surface& s, const Pose& pose, kit::Vec at, int strike);
-void DrawTambourine(kit::Surface& s, const Pose& pose, kit::Vec at, int strike);
-void DrawMaracas(kit::Surface& s, const Pose& pose, int strike);
-void DrawTrumpet(kit::Surface& s, const Pose& pose, kit::Vec at, int strike);
-void DrawCymbals(kit::Surface& s, const Pose& pose, int strike);
 // How high the arms are for a strike phase.
 float StrikeArms(int strike);
 

@@ -1,5 +1,5 @@
 // Dumbro: big and gentle, a brown bear-like rival with small round ears and a soft muzzle;
-// beats the big drum.
+// blows the tuba.
 
 #include "cast/rival_looks.h"
 
@@ -28,15 +28,6 @@ CritterLook DumbroLook() {
         DrawMouth(s, p, {t, -13}, 16);
     };
     return look;
-}
-
-void DumbroInstrument(kit::Surface& s, const Pose& pose, int strike) {
-    DrawDrum(s, pose, {0, 46}, 44, Hue::Red, strike);
-    kit::Vec hand = CritterHand(1, StrikeArms(strike));
-    Draw(s, pose, kit::Capsule(hand, {hand.x - 14, hand.y + 18 - StrikeArms(strike) * 26}, 2.5f),
-         Part(Shade(Hue::Brown, 11), pose));
-    Draw(s, pose, kit::Circle({hand.x - 14, hand.y + 18 - StrikeArms(strike) * 26}, 6),
-         Part(Shade(Hue::Cream, 13), pose));
 }
 
 }  // namespace cast

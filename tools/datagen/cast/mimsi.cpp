@@ -1,5 +1,5 @@
 // Mimsi: small and quick, a yellow mouse-like rival with big round ears and a thin curly tail;
-// shakes maracas.
+// plays the kalimba.
 
 #include "cast/rival_looks.h"
 
@@ -30,10 +30,6 @@ CritterLook MimsiLook() {
         DrawMouth(s, p, {t, -13}, 14);
     };
     return look;
-}
-
-void MimsiInstrument(kit::Surface& s, const Pose& pose, int strike) {
-    DrawMaracas(s, pose, strike);
 }
 
 }  // namespace cast

@@ -1,5 +1,5 @@
 // Quillo: spiky and proud, a blue hedgehog-like rival with a crest of quills and a lifted chin;
-// blows the trumpet.
+// plays the banjo.
 
 #include "cast/rival_looks.h"
 
@@ -27,10 +27,6 @@ CritterLook QuilloLook() {
         DrawMouth(s, p, {t + 4, -12}, 14);
     };
     return look;
-}
-
-void QuilloInstrument(kit::Surface& s, const Pose& pose, int strike) {
-    DrawTrumpet(s, pose, {16, -12}, strike);
 }
 
 }  // namespace cast

@@ -1,5 +1,5 @@
 // Razzo: a red fox-like rival with tall pointed ears, a white muzzle and a bushy tail; plays
-// the drum.
+// the trumpet.
 
 #include "cast/rival_looks.h"
 
@@ -33,17 +33,6 @@ CritterLook RazzoLook() {
         DrawMouth(s, p, {t + 1, -13}, 16);
     };
     return look;
-}
-
-void RazzoInstrument(kit::Surface& s, const Pose& pose, int strike) {
-    DrawDrum(s, pose, {0, 44}, 34, Hue::Blue, strike);
-    for (int side = -1; side <= 1; side += 2) {
-        kit::Vec hand = CritterHand(side, StrikeArms(strike));
-        Draw(s, pose,
-             kit::Capsule(hand, {hand.x - side * 18.0f, hand.y + 14 - StrikeArms(strike) * 30},
-                          2.2f),
-             Part(Shade(Hue::Brown, 10), pose));
-    }
 }
 
 }  // namespace cast

@@ -1,6 +1,7 @@
 #pragma once
 
-// Each rival's own look and instrument, one file per rival; rivals.cpp dispatches to them.
+// Each rival's own look, one file per rival; rivals.cpp dispatches to them and hands each its
+// instrument from the cast table.
 
 #include "cast/critter.h"
 
@@ -14,14 +15,5 @@ CritterLook MimsiLook();
 CritterLook QuilloLook();
 CritterLook DumbroLook();
 CritterLook ZibbiLook();
-
-void RazzoInstrument(kit::Surface& s, const Pose& pose, int strike);
-void VardoInstrument(kit::Surface& s, const Pose& pose, int strike);
-void CorraInstrument(kit::Surface& s, const Pose& pose, int strike);
-void SennaInstrument(kit::Surface& s, const Pose& pose, int strike);
-void MimsiInstrument(kit::Surface& s, const Pose& pose, int strike);
-void QuilloInstrument(kit::Surface& s, const Pose& pose, int strike);
-void DumbroInstrument(kit::Surface& s, const Pose& pose, int strike);
-void ZibbiInstrument(kit::Surface& s, const Pose& pose, int strike);
 
 }  // namespace cast

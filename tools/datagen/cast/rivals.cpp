@@ -1,35 +1,39 @@
-// The eight rivals: names, colours, and the dispatch to each one's look and instrument.
+// The eight rivals: colours, and the dispatch to each one's look and to its instrument in the
+// cast table.
 
+#include "cast/instruments.h"
 #include "cast/rival_looks.h"
 
 namespace cast {
 namespace {
 
 struct RivalEntry {
-    const char* name;
     kit::Hue hue;
     CritterLook (*look)();
-    void (*instrument)(kit::Surface&, const Pose&, int);
 };
 
 const RivalEntry& Of(Rival who) {
     static const RivalEntry kRivals[] = {
-        {"Razzo", kit::Hue::Red, RazzoLook, RazzoInstrument},
-        {"Vardo", kit::Hue::Purple, VardoLook, VardoInstrument},
-        {"Corra", kit::Hue::Orange, CorraLook, CorraInstrument},
-        {"Senna", kit::Hue::Pink, SennaLook, SennaInstrument},
-        {"Mimsi", kit::Hue::Yellow, MimsiLook, MimsiInstrument},
-        {"Quillo", kit::Hue::Blue, QuilloLook, QuilloInstrument},
-        {"Dumbro", kit::Hue::Brown, DumbroLook, DumbroInstrument},
-        {"Zibbi", kit::Hue::Teal, ZibbiLook, ZibbiInstrument},
+        {kit::Hue::Red, RazzoLook},
+        {kit::Hue::Purple, VardoLook},
+        {kit::Hue::Orange, CorraLook},
+        {kit::Hue::Pink, SennaLook},
+        {kit::Hue::Yellow, MimsiLook},
+        {kit::Hue::Blue, QuilloLook},
+        {kit::Hue::Brown, DumbroLook},
+        {kit::Hue::Teal, ZibbiLook},
     };
     return kRivals[static_cast<int>(who)];
 }
 
 }  // namespace
 
+const CastMember& RivalCast(Rival who) {
+    const int index = static_cast<int>(who);
+    return index < 4 ? kStage4Cast[index] : kStage5Cast[index - 4];
+}
 const char* RivalName(Rival who) {
-    return Of(who).name;
+    return RivalCast(who).name;
 }
 kit::Hue RivalHue(Rival who) {
     return Of(who).hue;
@@ -44,7 +48,7 @@ void DrawRivalPlaying(kit::Surface& s, Rival who, const Pose& pose, int strike) 
     playing.arms = StrikeArms(strike);
     if (strike == 2) playing.mood = Mood::Excited;
     DrawCritter(s, playing, Of(who).look());
-    Of(who).instrument(s, playing, strike);
+    DrawHeldInstrument(s, playing, RivalCast(who).drawing, strike);
 }
 
 }  // namespace cast

@@ -1,5 +1,5 @@
 // Senna: a pink rabbit-like rival with long upright ears and a puff of a tail; plays the
-// tambourine.
+// music box.
 
 #include <cmath>
 
@@ -32,11 +32,6 @@ CritterLook SennaLook() {
         DrawMouth(s, p, {t, -14}, 14);
     };
     return look;
-}
-
-void SennaInstrument(kit::Surface& s, const Pose& pose, int strike) {
-    kit::Vec hand = CritterHand(1, StrikeArms(strike));
-    DrawTambourine(s, pose, {hand.x + 8, hand.y - 8}, strike);
 }
 
 }  // namespace cast

@@ -37,8 +37,4 @@ CritterLook VardoLook() {
     return look;
 }
 
-void VardoInstrument(kit::Surface& s, const Pose& pose, int strike) {
-    DrawFlute(s, pose, {4, -6}, strike);
-}
-
 }  // namespace cast

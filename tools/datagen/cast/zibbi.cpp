@@ -1,5 +1,5 @@
 // Zibbi: stripy and silly, a teal zebra-cat-like rival with purple stripes and a springy
-// antenna; clashes the cymbals.
+// antenna; plays the steel drum.
 
 #include <cmath>
 
@@ -43,12 +43,6 @@ CritterLook ZibbiLook() {
         }
     };
     return look;
-}
-
-void ZibbiInstrument(kit::Surface& s, const Pose& pose, int strike) {
-    Pose front = pose;
-    front.centre = pose.At({0, 10});
-    DrawCymbals(s, front, strike);
 }
 
 }  // namespace cast

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "cast/cast_table.h"
 #include "manifest/table_builder.h"
 
 namespace manifest {
@@ -38,8 +39,8 @@ void AddStage3(TableBuilder& t) {
 
 void AddStage4(TableBuilder& t) {
     const std::string s = "Data\\Scene4\\";
-    for (const char* rival : {"Razzo", "Vardo", "Corra", "Senna"}) {
-        std::string r = rival;
+    for (const cast::CastMember& rival : cast::kStage4Cast) {
+        std::string r = rival.name;
         t.Background(s + r + "_Bkgnd.bmp");
         t.Sound(s + r + "_Bgm.wav");
         StrikePair(t, s + r + "_vs_Lumo", kLumoWidth, kLumoHeight);
@@ -55,8 +56,8 @@ void AddStage4(TableBuilder& t) {
 
 void AddStage5(TableBuilder& t) {
     const std::string s = "Data\\Scene5\\";
-    for (const char* rival : {"Mimsi", "Quillo", "Dumbro", "Zibbi"}) {
-        std::string r = rival;
+    for (const cast::CastMember& rival : cast::kStage5Cast) {
+        std::string r = rival.name;
         t.Background(s + r + "_Bkgnd.bmp");
         t.Sound(s + r + "_Bgm.wav");
         StrikePair(t, s + r + "_vs_Lumo", kLumoWidth, kLumoHeight);

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "cast/cast.h"
-#include "cast/face.h"
 #include "kit/gradient.h"
 #include "kit/random.h"
 #include "kit/scenery.h"
@@ -56,7 +55,7 @@ float ArmsAt(int phase) {
     return kArms[phase];
 }
 
-// Lumo beats a little drum on the side of the key.
+// Lumo strikes the xylophone's bar on the side of the key.
 void DrawLumoStrike(kit::Surface& s, int phase, int side) {
     cast::Pose p;
     p.centre = {s.Width() / 2.0f, s.Height() - 60.0f};
@@ -66,19 +65,14 @@ void DrawLumoStrike(kit::Surface& s, int phase, int side) {
     p.mood = phase == 2 ? cast::Mood::Excited : cast::Mood::Happy;
     p.mouth = phase == 2 ? 0.6f : 0.0f;
     p.squash = phase == 2 ? 0.15f : 0;
-    Vec drum{s.Width() / 2.0f + side * 52, s.Height() - 30.0f};
-    kit::Draw(s, kit::RoundRect(drum.x - 20, drum.y - 10, drum.x + 20, drum.y + 22, 6),
-              kit::Body(Hue::Red, 9));
-    kit::Draw(s, kit::Ellipse(drum, 20, 7), kit::Flat(Shade(Hue::Cream, 13)));
-    cast::DrawLumo(s, p);
-    if (phase == 2) cast::DrawHitSpark(s, p, {side * 52.0f, 30}, 16);
+    cast::DrawLumoPlaying(s, p, phase, side);
 }
 
 // How far right of its cell's middle Tavi stands in each course: the game puts the cells of
 // courses 2 and 3 so far left that Tavi would stand behind the song meter (x < 101).
 constexpr float kTaviShift[3] = {0, 34, 18};
 
-// Tavi shakes a leafy tambourine on the side of the key.
+// Tavi strikes the marimba on the side of the key.
 void DrawTaviStrike(kit::Surface& s, int course, int phase, int side) {
     cast::Pose p;
     p.centre = {s.Width() / 2.0f + kTaviShift[course - 1], s.Height() - 84.0f};
@@ -88,8 +82,7 @@ void DrawTaviStrike(kit::Surface& s, int course, int phase, int side) {
     p.mood = phase == 2 ? cast::Mood::Excited : cast::Mood::Happy;
     p.mouth = phase == 2 ? 0.5f : 0.0f;
     p.step = phase * 0.8f;
-    cast::DrawTavi(s, p);
-    if (phase == 2) cast::DrawHitSpark(s, p, {side * 46.0f, -10}, 18);
+    cast::DrawTaviPlaying(s, p, phase, side);
 }
 
 void DrawRivalStrike(kit::Surface& s, cast::Rival who, int phase, int side) {
