@@ -150,6 +150,12 @@ std::vector<std::string> CheckCharts(const std::string& root);
 std::vector<std::string> CheckMovies(const std::string& root);
 // The sounds against the loudness plan (check_loudness.cpp), with each one's figures.
 std::vector<std::string> CheckLoudness(const std::string& root, std::vector<std::string>& report);
+// How the sounds end (check_sound_ends.cpp) and the child's voice over the other parts at its
+// targets (check_voices.cpp), with their figures.
+std::vector<std::string> CheckSoundEnds(const std::string& root, std::vector<std::string>& report);
+std::vector<std::string> CheckVoices(const std::string& root, std::vector<std::string>& report);
+// How alike the pieces sound (check_pieces.cpp): figures only, no rule yet.
+std::vector<std::string> ComparePieces(const std::string& root, std::vector<std::string>& report);
 
 int RunCheck(const std::vector<std::string>& args) {
     if (args.size() != 1) {
@@ -173,7 +179,9 @@ int RunCheck(const std::vector<std::string>& args) {
         for (const std::string& p : check(root)) checker.problems.push_back(p);
     }
     std::vector<std::string> loudness;
-    for (const std::string& p : CheckLoudness(root, loudness)) checker.problems.push_back(p);
+    for (const auto& check : {CheckLoudness, CheckSoundEnds, CheckVoices, ComparePieces}) {
+        for (const std::string& p : check(root, loudness)) checker.problems.push_back(p);
+    }
     for (const std::string& line : loudness) std::printf("%s\n", line.c_str());
     for (const std::string& p : checker.problems) std::printf("%s\n", p.c_str());
     std::printf("check: %zu files, %zu problems\n", manifest::Entries().size(),

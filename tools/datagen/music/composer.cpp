@@ -265,7 +265,7 @@ Tune Compose(const SongPlan& plan) {
     backing.lengthMs = lengthMs;
     backing.instruments = {
         MakeInstrument(kHarmonyChannel, plan.band.harmonyProgram, 78, 52),
-        MakeInstrument(kBassChannel, plan.band.bassProgram, 96, 64, 20),
+        MakeInstrument(kBassChannel, plan.band.bassProgram, plan.band.bassVolume, 64, 20),
         MakeInstrument(kDrumChannel, plan.band.drumKit, 84, 64, 30),
     };
     return tune;
@@ -289,6 +289,11 @@ std::vector<Note> NotesNotPlayed(const std::vector<Note>& tune, const std::vecto
         }
     }
     return rest;
+}
+
+std::vector<Note> Evenly(std::vector<Note> notes) {
+    for (Note& note : notes) note.velocity = 96;
+    return notes;
 }
 
 void AddCounterVoice(Piece& piece, const std::vector<Note>& notes, double rowMs) {

@@ -27,6 +27,8 @@ struct Band {
     int drumKit = 0;
     Comping comping = Comping::kOffbeat;
     Groove groove = Groove::kBouncy;
+    // Under a child's voice the bass steps back: it is the part that comes closest to it.
+    int bassVolume = 96;
 };
 
 struct Phrase {
@@ -75,6 +77,9 @@ Instrument MakeInstrument(int channel, int program, int volume, int pan = 64, in
 
 // The notes of a tune that are not among those played (compared by row).
 std::vector<Note> NotesNotPlayed(const std::vector<Note>& tune, const std::vector<Note>& played);
+// The notes at one velocity: a mallet's accented notes would set a file's peak so far over its
+// loudness that it could not be as loud as the rest of the game.
+std::vector<Note> Evenly(std::vector<Note> notes);
 // Gives notes to a soft string voice on kCounterChannel: the tune stays whole while the voice a
 // child follows plays only the notes to press.
 void AddCounterVoice(Piece& piece, const std::vector<Note>& notes, double rowMs);

@@ -68,19 +68,14 @@ Piece PartPiece(const Course& course, bool lumo, bool partner) {
     piece.lengthMs = course.music.lengthMs;
     piece.tailMs = course.music.tailMs;
     const double rowMs = course.chart.elapse;
-    // Heard alone, a part is played evenly: a mallet's accented notes would set the file's peak
-    // so far over its loudness that it could not be as loud as the rest of the game.
-    auto even = [](std::vector<Note> notes) {
-        for (Note& note : notes) note.velocity = 96;
-        return notes;
-    };
+    // Heard alone, a part is played evenly.
     if (lumo) {
         piece.instruments.push_back(course.lumo);
-        AddPart(piece, course, false, even(course.lumoNotes));
+        AddPart(piece, course, false, Evenly(course.lumoNotes));
     }
     if (partner) {
         piece.instruments.push_back(course.partner);
-        AddPart(piece, course, true, even(course.partnerNotes));
+        AddPart(piece, course, true, Evenly(course.partnerNotes));
     }
     // Two parts together: the partner's as loud as Lumo's with the shaker.
     if (lumo && partner) piece.voices = {{{course.partner.channel}, 0}};

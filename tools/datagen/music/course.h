@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "cast/cast_table.h"
 #include "music/chart.h"
 #include "music/composer.h"
 #include "music/piece.h"
@@ -10,7 +11,7 @@
 // parts, and the parts alone for the listening pages.
 namespace datagen::music {
 
-inline constexpr int kXylophone = 13;  // Lumo's instrument on every course
+inline constexpr int kXylophone = cast::kLumoCast.program;  // Lumo's instrument on every course
 
 struct Course {
     Piece music;

@@ -97,8 +97,8 @@ std::vector<Sound> Sounds() {
         // Stage 3's courses are in C, F and G: C and G fit all three.
         {"Data\\Scene3\\Lumo_L.wav", Strike(kXylophone, 72)},
         {"Data\\Scene3\\Lumo_R.wav", Strike(kXylophone, 79)},
-        {"Data\\Scene3\\Tavi_L.wav", Strike(kMarimba, 60)},
-        {"Data\\Scene3\\Tavi_R.wav", Strike(kMarimba, 67)},
+        {"Data\\Scene3\\Tavi_L.wav", Strike(cast::kTaviCast.program, 60)},
+        {"Data\\Scene3\\Tavi_R.wav", Strike(cast::kTaviCast.program, 67)},
         {"Data\\Scene4\\Rival_L.wav", Strike(kPizzicato, 67)},
         {"Data\\Scene4\\Rival_R.wav", Strike(kPizzicato, 74)},
         {"Data\\Scene5\\Lumo_L.wav", Strike(kXylophone, kStage5LumoKeys[0])},

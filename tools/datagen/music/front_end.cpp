@@ -12,8 +12,11 @@ namespace datagen::music {
 namespace {
 
 constexpr int kCelesta = 8, kGlockenspiel = 9, kMusicBox = 10, kVibraphone = 11, kHarp = 46,
-              kStrings = 48, kNylonGuitar = 24, kPiano = 0, kFlute = 73, kRecorder = 74;
+              kStrings = 48, kNylonGuitar = 24, kPiano = 0, kClarinet = 71, kFlute = 73,
+              kRecorder = 74, kPanFlute = 75, kOcarina = 79, kHorn = 60, kAccordion = 21;
 
+// Every piece of the front end in a key and on a lead of its own, so that no screen sounds
+// like another.
 struct Tune8 {
     int tonic;
     double bpm;
@@ -21,9 +24,11 @@ struct Tune8 {
     int melodyProgram;
     Band band;
     int phrases;
+    int form = 0;  // which order of chords its phrases follow
 };
 
-const std::vector<int> kA = {0, 3, 4, 0}, kB = {5, 3, 1, 4}, kC = {3, 0, 1, 4};
+const std::vector<int> kA = {0, 3, 4, 0}, kB = {5, 3, 1, 4}, kC = {3, 0, 1, 4}, kD = {0, 5, 3, 4},
+                       kE = {0, 1, 4, 0};
 
 SongPlan PlanOf(const Tune8& tune, uint64_t seed, double rowMs) {
     SongPlan plan;
@@ -33,11 +38,13 @@ SongPlan PlanOf(const Tune8& tune, uint64_t seed, double rowMs) {
     plan.band = tune.band;
     plan.seed = seed;
     plan.busyness = 0;
-    for (int i = 0; i < tune.phrases; ++i) {
-        static const std::vector<Phrase> kForm = {
-            {0, kB, false}, {0, kA, true}, {1, kC, false}, {0, kA, true}};
-        plan.phrases.push_back(kForm[size_t(i) % kForm.size()]);
-    }
+    static const std::vector<Phrase> kForms[3] = {
+        {{0, kB, false}, {0, kA, true}, {1, kC, false}, {0, kA, true}},
+        {{0, kD, false}, {0, kE, true}, {1, kB, false}, {0, kE, true}},
+        {{0, kC, false}, {0, kE, true}, {1, kD, false}, {0, kA, true}},
+    };
+    const std::vector<Phrase>& form = kForms[tune.form % 3];
+    for (int i = 0; i < tune.phrases; ++i) plan.phrases.push_back(form[size_t(i) % form.size()]);
     return plan;
 }
 
@@ -83,19 +90,19 @@ struct MenuPiece {
 };
 
 const MenuPiece kMenus[] = {
-    {"Data\\AppAccount\\Bgm.wav", {72, 96, 4, kCelesta, kGentleHarp, 2}},
-    {"data\\SceneSel\\Bgm.wav", {67, 100, 4, kRecorder, kGentleGuitar, 4}},
+    {"Data\\AppAccount\\Bgm.wav", {72, 96, 4, kCelesta, kGentleHarp, 2, 0}},
+    {"data\\SceneSel\\Bgm.wav", {67, 100, 4, kRecorder, kGentleGuitar, 4, 1}},
     {"Data\\UserSel\\Bgm.wav",
-     {65, 92, 4, kVibraphone, {kPiano, 32, 0, Comping::kArpeggio, Groove::kGentle}, 2}},
-    {"Data\\UserEntry\\Bgm.wav", {74, 104, 4, kFlute, kGentleHarp, 2}},
-    {"Data\\UserDelete\\Bgm.wav", {70, 88, 3, kMusicBox, kWaltz, 2}},
-    {"Data\\SceneAccount\\Bgm.wav", {72, 108, 4, kGlockenspiel, kBouncyPiano, 2}},
-    {"Data\\Binary\\Bgm.wav", {75, 92, 4, kFlute, kSoftStrings, 4}},
+     {65, 92, 4, kVibraphone, {kPiano, 32, 0, Comping::kArpeggio, Groove::kGentle}, 2, 2}},
+    {"Data\\UserEntry\\Bgm.wav", {74, 104, 4, kFlute, kGentleHarp, 2, 1}},
+    {"Data\\UserDelete\\Bgm.wav", {70, 88, 3, kMusicBox, kWaltz, 2, 0}},
+    {"Data\\SceneAccount\\Bgm.wav", {69, 108, 4, kOcarina, kBouncyPiano, 2, 2}},
+    {"Data\\Binary\\Bgm.wav", {75, 92, 4, kClarinet, kSoftStrings, 4, 1}},
 };
 
 // The title sound loops while the title picture shows: a short bright fanfare.
 Piece TitleSound() {
-    SongPlan plan = PlanOf({72, 120, 4, kGlockenspiel, kBouncyPiano, 1}, 77,
+    SongPlan plan = PlanOf({64, 120, 4, kGlockenspiel, kGentleGuitar, 1, 1}, 77,
                            timing::ChartElapse(60000.0 / 120 / 4));
     plan.introBars = 0;
     plan.finalChord = false;
@@ -113,13 +120,13 @@ struct MoviePiece {
 };
 
 const MoviePiece kMovies[] = {
-    {"Data\\SceneLiaison\\BgmOP.wav", 0, 1, {72, 0, 4, kGlockenspiel, kBouncyPiano, 1}},
-    {"Data\\SceneLiaison\\Bgm1.wav", 1, 1, {67, 0, 3, kMusicBox, kWaltz, 1}},
-    {"Data\\SceneLiaison\\Bgm2.wav", 2, 1, {65, 0, 3, kCelesta, kWaltz, 1}},
-    {"Data\\SceneLiaison\\Bgm3.wav", 3, 1, {74, 0, 3, kRecorder, kWaltz, 1}},
-    {"Data\\SceneLiaison\\Bgm4.wav", 4, 1, {70, 0, 3, kVibraphone, kWaltz, 1}},
+    {"Data\\SceneLiaison\\BgmOP.wav", 0, 1, {68, 0, 4, kHorn, kBouncyPiano, 1, 2}},
+    {"Data\\SceneLiaison\\Bgm1.wav", 1, 1, {66, 0, 3, kMusicBox, kWaltz, 1, 1}},
+    {"Data\\SceneLiaison\\Bgm2.wav", 2, 1, {73, 0, 3, kCelesta, kWaltz, 1, 2}},
+    {"Data\\SceneLiaison\\Bgm3.wav", 3, 1, {71, 0, 3, kRecorder, kWaltz, 1, 0}},
+    {"Data\\SceneLiaison\\Bgm4.wav", 4, 1, {62, 0, 3, kAccordion, kWaltz, 1, 1}},
     // The ending movie plays again while its music lasts: two and a half times.
-    {"Data\\SceneLiaison\\Bgm5.wav", 5, 2.5, {72, 0, 4, kFlute, kBouncyPiano, 4}},
+    {"Data\\SceneLiaison\\Bgm5.wav", 5, 2.5, {72, 0, 4, kPanFlute, kBouncyPiano, 4, 2}},
 };
 
 std::vector<std::string> MenuPaths() {

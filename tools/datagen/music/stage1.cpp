@@ -13,6 +13,10 @@ namespace {
 
 using program::kGlockenspiel;
 using program::kMarimba;
+constexpr int kPizzicato = 45;
+
+// The voices of the fish over the rest of the song, so that each fish stands out of it.
+constexpr double kFishOverBandLu = 5;
 
 // Rows the game ties up after a row: no other object may stand at the catch point of the same
 // side this close to a fish, or a child reaching for one would bite the other.
@@ -193,21 +197,29 @@ Stage1Song MakeStage1Song(int song) {
         if (row.IsCue1One()) row = CNote();
     }
 
-    // The marimba plays the fish and nothing else; the tune's other notes go to the strings.
-    std::vector<Note> fish;
-    for (const Note& note : tune.melody) {
-        const int row = note.row - offset;
-        if (row >= 0 && size_t(row) < chart.rows.size() &&
-            (chart.rows[size_t(row)].HasBeat() || chart.rows[size_t(row)].HasCue3())) {
-            fish.push_back(note);
+    // The marimba plays the easy chart's fish and nothing else, the plucked strings the fish
+    // only the normal chart has; the tune's other notes go to the soft strings.
+    auto fishIn = [&](const Chart& of) {
+        std::vector<Note> fish;
+        for (const Note& note : tune.melody) {
+            const int row = note.row - offset;
+            if (row >= 0 && size_t(row) < of.rows.size() &&
+                (of.rows[size_t(row)].HasBeat() || of.rows[size_t(row)].HasCue3())) {
+                fish.push_back(note);
+            }
         }
-    }
+        return fish;
+    };
+    const std::vector<Note> fish = fishIn(chart), easyFish = fishIn(result.easyChart);
     Piece& music = result.music;
     music = tune.backing;
     music.instruments.push_back(MakeInstrument(kLeadChannel, kMarimba, 120, 64, 35));
+    music.instruments.push_back(MakeInstrument(kStage1NormalChannel, kPizzicato, 120, 64, 35));
     music.instruments.push_back(MakeInstrument(kSparkleChannel, kGlockenspiel, 90, 64, 70));
-    AddNotes(music, fish, kLeadChannel, elapse);
+    AddNotes(music, easyFish, kLeadChannel, elapse);
+    AddNotes(music, NotesNotPlayed(fish, easyFish), kStage1NormalChannel, elapse);
     AddCounterVoice(music, NotesNotPlayed(tune.melody, fish), elapse);
+    music.voices = {{{kLeadChannel}, kFishOverBandLu}, {{kStage1NormalChannel}, kFishOverBandLu}};
     for (auto [row, right] : hiddenNotes) {
         // In the middle of the hidden note's moment at the catch point.
         const double at = timing::TargetMs(row, elapse) - elapse / 2;

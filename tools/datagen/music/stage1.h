@@ -9,6 +9,9 @@ namespace datagen::music {
 
 inline constexpr int kStage1Songs = 3;
 inline constexpr int kStage1WallpaperPoints = 25000;
+// The fish only the normal chart adds sound on a voice of their own, so that the marimba plays
+// exactly the easy chart's fish and every fish of either chart is heard.
+inline constexpr int kStage1NormalChannel = 6;
 
 struct Stage1Song {
     Piece music;

@@ -23,7 +23,7 @@ inline constexpr Stage2SongFacts kStage2SongFacts[kStage2Songs] = {
     {"Data\\Scene2\\F3_Bgm.wav", 13710, "BEIO", 96, 3},
     {"Data\\Scene2\\F4_Bgm.wav", 16685, "HMUZ", 128, 4},
     {"Data\\Scene2\\F5_Bgm.wav", 20555, "FKLY", 128, 4},
-    {"Data\\Scene2\\F6_Bgm.wav", 21534, "CJPS", 144, 3},
+    {"Data\\Scene2\\F6_Bgm.wav", 21534, "CJPS", 192, 3},
 };
 
 // The song a letter ('A'..'Z') belongs to.

@@ -2,14 +2,17 @@
 
 #include <string>
 
-#include "music/general_midi.h"
 #include "music/output.h"
 #include "music/timing.h"
 
 namespace datagen::music {
 namespace {
 
-using program::kMarimba;
+// Lumo's xylophone, the child's voice, over the band; Tavi's marimba an octave below it and
+// under the band, so that it carries the tune without covering the notes the child plays.
+constexpr double kLumoOverBandLu = 3.7;
+constexpr double kTaviOverBandLu = -5;
+constexpr int kBassUnderLumo = 72;
 
 SongPlan Stage3Plan(int course, bool easy) {
     const std::vector<int> a = {0, 3, 4, 0}, open = {0, 5, 1, 4}, b = {3, 4, 0, 5},
@@ -37,6 +40,7 @@ SongPlan Stage3Plan(int course, bool easy) {
             plan.band = {46, 32, 0, Comping::kArpeggio, Groove::kSteady};
             break;
     }
+    plan.band.bassVolume = kBassUnderLumo;
     // The easy music is the same tune, a fifth slower.
     if (easy) bpm *= 0.8;
     plan.rowMs = timing::ChartElapse(60000.0 / bpm / 4);
@@ -50,7 +54,7 @@ Course MakeStage3Course(int course, bool easy) {
     const Tune tune = Compose(plan);
     Course result;
     result.lumo = MakeInstrument(kLeadChannel, kXylophone, 127, 76, 40);
-    result.partner = MakeInstrument(kPartnerChannel, kMarimba, 104, 52, 40);
+    result.partner = MakeInstrument(kPartnerChannel, cast::kTaviCast.program, 104, 52, 40);
 
     std::vector<Note> played;
     if (easy) {
@@ -61,8 +65,8 @@ Course MakeStage3Course(int course, bool easy) {
     } else {
         played = ThinToPoints(tune.melody, kStage3WallpaperPoints * 11 / 10 / kStage3Courses);
     }
-    // Lumo and Tavi play the chart's notes, the easy chart's in the easy music; the strings keep
-    // the rest of the tune.
+    // Lumo and Tavi play the chart's notes, the easy chart's in the easy music, Tavi an octave
+    // lower; the strings keep the rest of the tune.
     result.lumoNotes = played;
     result.partnerNotes = played;
     result.chart = ChartFromNotes(played, plan.key, plan.rowMs, CourseRowCount(tune));
@@ -71,9 +75,10 @@ Course MakeStage3Course(int course, bool easy) {
     result.music = tune.backing;
     result.music.instruments.push_back(result.lumo);
     result.music.instruments.push_back(result.partner);
-    AddNotes(result.music, played, kLeadChannel, plan.rowMs);
+    AddNotes(result.music, Evenly(played), kLeadChannel, plan.rowMs);
     AddNotes(result.music, played, kPartnerChannel, plan.rowMs, -12);
     AddCounterVoice(result.music, NotesNotPlayed(tune.melody, played), plan.rowMs);
+    result.music.voices = {{{kLeadChannel}, kLumoOverBandLu}, {{kPartnerChannel}, kTaviOverBandLu}};
     return result;
 }
 

@@ -9,24 +9,27 @@
 namespace datagen::music {
 namespace {
 
+// The rival's own instrument is the cast table's.
 struct RivalBand {
     int tonic;
     double bpm;
-    int program;      // the rival's own instrument
     int octave;       // where it plays, against Lumo's tune
     double attackMs;  // how long the instrument takes to speak, measured on its notes
     Band band;
 };
 
 const RivalBand kRivals[kStage4Rivals] = {
-    {74, 116, 56, -12, 5, {0, 32, 0, Comping::kOffbeat, Groove::kBouncy}},   // Razzo, trumpet
-    {70, 108, 73, 0, 40, {46, 33, 0, Comping::kArpeggio, Groove::kBouncy}},  // Vardo, flute
-    {69, 124, 45, -12, 5, {24, 32, 0, Comping::kOffbeat, Groove::kSteady}},  // Corra, pizzicato
-    {75, 120, 10, 0, 0, {0, 33, 0, Comping::kArpeggio, Groove::kBouncy}},    // Senna, music box
+    {74, 116, -12, 5, {0, 32, 0, Comping::kOffbeat, Groove::kBouncy}},   // Razzo, trumpet
+    {70, 108, 0, 40, {46, 33, 0, Comping::kArpeggio, Groove::kBouncy}},  // Vardo, flute
+    {69, 124, -12, 5, {0, 32, 0, Comping::kOffbeat, Groove::kSteady}},   // Corra, guitar
+    {75, 120, 0, 0, {0, 33, 0, Comping::kArpeggio, Groove::kBouncy}},    // Senna, music box
 };
 
-// Lumo's answer and the rival's call are as loud as each other, a little over the band.
-constexpr double kPartsOverBandLu = 1;
+// The rival's call a little over the band; Lumo's answer, the child's voice, well over it, so
+// that every note a child plays to stands out of the band and is never quieter than the call.
+constexpr double kCallOverBandLu = 1;
+constexpr double kAnswerOverBandLu = 5.5;
+constexpr int kBassUnderAnswer = 70;
 
 SongPlan Stage4Plan(int rival) {
     const std::vector<int> a = {0, 4, 0, 4}, b = {3, 4, 0, 0}, c = {5, 1, 4, 0}, d = {3, 0, 1, 4};
@@ -35,6 +38,7 @@ SongPlan Stage4Plan(int rival) {
     plan.key.tonic = kRivals[rival].tonic;
     plan.rowMs = timing::ChartElapse(60000.0 / kRivals[rival].bpm / 4);
     plan.band = kRivals[rival].band;
+    plan.band.bassVolume = kBassUnderAnswer;
     plan.busyness = 3;
     plan.answerPhrases = true;
     plan.phrases = {{0, a, true}, {1, b, true}, {2, d, false}, {1, c, true},
@@ -54,7 +58,7 @@ Course MakeStage4Course(int rival) {
     const Tune tune = Compose(plan);
     Course result;
     result.lumo = MakeInstrument(kLeadChannel, kXylophone, 127, 76, 40);
-    result.partner = MakeInstrument(kPartnerChannel, kRivals[rival].program, 110, 52, 45);
+    result.partner = MakeInstrument(kPartnerChannel, cast::kStage4Cast[rival].program, 110, 52, 45);
     result.partnerLeadMs = kRivals[rival].attackMs;
 
     // The first half of every phrase is the rival's call, the second Lumo's answer.
@@ -80,11 +84,11 @@ Course MakeStage4Course(int rival) {
     result.music = tune.backing;
     result.music.instruments.push_back(result.lumo);
     result.music.instruments.push_back(result.partner);
-    AddPart(result.music, result, false, result.lumoNotes);
+    AddPart(result.music, result, false, Evenly(result.lumoNotes));
     AddPart(result.music, result, true, result.partnerNotes);
     AddCounterVoice(result.music, NotesNotPlayed(answers, result.lumoNotes), plan.rowMs);
-    result.music.voices = {{{kLeadChannel}, kPartsOverBandLu},
-                           {{kPartnerChannel}, kPartsOverBandLu}};
+    result.music.voices = {{{kLeadChannel}, kAnswerOverBandLu},
+                           {{kPartnerChannel}, kCallOverBandLu}};
     return result;
 }
 

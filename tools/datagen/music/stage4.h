@@ -8,8 +8,9 @@ namespace datagen::music {
 
 inline constexpr int kStage4Rivals = 4;
 inline constexpr int kStage4WallpaperPoints = 35000;
-inline constexpr const char* kStage4RivalNames[kStage4Rivals] = {"Razzo", "Vardo", "Corra",
-                                                                 "Senna"};
+inline constexpr const char* kStage4RivalNames[kStage4Rivals] = {
+    cast::kStage4Cast[0].name, cast::kStage4Cast[1].name, cast::kStage4Cast[2].name,
+    cast::kStage4Cast[3].name};
 
 Course MakeStage4Course(int rival);
 // The tonic of a rival's course, in Lumo's octave.

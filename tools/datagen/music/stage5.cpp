@@ -10,19 +10,19 @@
 namespace datagen::music {
 namespace {
 
+// The rival's own instrument is the cast table's.
 struct RivalBand {
     int tonic;
     double bpm;
-    int program;
     int octave;
     Band band;
 };
 
 const RivalBand kRivals[kStage5Rivals] = {
-    {72, 112, 108, 0, {0, 33, 0, Comping::kOffbeat, Groove::kSteady}},    // Mimsi, kalimba
-    {67, 104, 105, 0, {24, 32, 0, Comping::kOffbeat, Groove::kSteady}},   // Quillo, banjo
-    {65, 96, 58, -24, {46, 33, 0, Comping::kArpeggio, Groove::kSteady}},  // Dumbro, tuba
-    {74, 116, 114, 0, {4, 32, 0, Comping::kOffbeat, Groove::kSteady}},    // Zibbi, steel drums
+    {72, 112, 0, {0, 33, 0, Comping::kOffbeat, Groove::kSteady}},    // Mimsi, kalimba
+    {67, 104, 0, {0, 32, 0, Comping::kOffbeat, Groove::kSteady}},   // Quillo, banjo
+    {65, 96, -24, {46, 33, 0, Comping::kArpeggio, Groove::kSteady}},  // Dumbro, tuba
+    {74, 116, 0, {4, 32, 0, Comping::kOffbeat, Groove::kSteady}},    // Zibbi, steel drums
 };
 
 SongPlan Stage5Plan(int rival) {
@@ -82,7 +82,7 @@ Course MakeStage5Course(int rival) {
     const Tune tune = Compose(plan);
     Course result;
     result.lumo = MakeInstrument(kLeadChannel, kXylophone, 127, 76, 40);
-    result.partner = MakeInstrument(kPartnerChannel, kRivals[rival].program, 112, 56, 45);
+    result.partner = MakeInstrument(kPartnerChannel, cast::kStage5Cast[rival].program, 112, 56, 45);
     result.partnerNotes = FreeSession(plan, tune, kRivals[rival].octave);
     // Lumo keeps the beat: that is the part the child plays.
     for (int row = tune.firstTuneRow; row < tune.endRow; row += 4) {

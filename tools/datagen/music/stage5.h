@@ -9,8 +9,9 @@ namespace datagen::music {
 inline constexpr int kStage5Rivals = 4;
 inline constexpr int kStage5WallpaperPoints = 35000;
 inline constexpr int kStage5BarPoints = 500;
-inline constexpr const char* kStage5RivalNames[kStage5Rivals] = {"Mimsi", "Quillo", "Dumbro",
-                                                                 "Zibbi"};
+inline constexpr const char* kStage5RivalNames[kStage5Rivals] = {
+    cast::kStage5Cast[0].name, cast::kStage5Cast[1].name, cast::kStage5Cast[2].name,
+    cast::kStage5Cast[3].name};
 // Lumo's strikes on this stage, a fifth apart, fit all four keys.
 inline constexpr int kStage5LumoKeys[2] = {67, 74};
 

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "music/half_rate.h"
+#include "music/sound_ends.h"
 
 namespace datagen::music {
 namespace {
@@ -169,7 +170,9 @@ std::vector<float> Synthesizer::Render(const Piece& piece) {
         for (long i = length; i < total; ++i) mono[size_t(i % length)] += mono[size_t(i)];
         mono.resize(size_t(length));
     }
-    return HalveRate(mono, kRenderRate, piece.loops);
+    std::vector<float> sound = HalveRate(mono, kRenderRate, piece.loops);
+    if (!piece.loops) EndInSilence(sound, kSampleRate);
+    return sound;
 }
 
 }  // namespace datagen::music

@@ -21,8 +21,9 @@ class Synthesizer {
     Synthesizer();
 
     // Plays the piece from silence and returns mono samples of full scale 1.0 at kSampleRate:
-    // the piece's length plus its tail, or exactly its length when it loops. Its level is
-    // the synthesiser's own; the file's level is set afterwards.
+    // the piece's length plus its tail, faded to silence at its end (sound_ends.h), or exactly
+    // its length when it loops. Its level is the synthesiser's own; the file's level is set
+    // afterwards.
     std::vector<float> Render(const Piece& piece);
 };
 
