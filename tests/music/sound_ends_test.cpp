@@ -1,11 +1,12 @@
 // Sounds played once die away to silence at their end; loops keep running into their start.
 
+#include "music/sound_ends.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "music/sound_ends.h"
 #include "music/synth.h"
 
 namespace {

@@ -1,12 +1,13 @@
 // The child's voice measured against the other parts of a file, part by part.
 
+#include "music/voice_balance.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "music/output.h"
 #include "music/synth.h"
-#include "music/voice_balance.h"
 
 namespace {
 
@@ -48,8 +49,7 @@ TEST(VoiceBalance, AFileThatIsNotThePieceIsLeftUnexplained) {
     Synthesizer synthesizer;
     Piece other = Duet(6);
     for (NoteEvent& note : other.notes) note.key += 2;
-    const VoiceBalance balance =
-        MeasureVoiceBalance(RenderMix(synthesizer, other), Duet(6), {0});
+    const VoiceBalance balance = MeasureVoiceBalance(RenderMix(synthesizer, other), Duet(6), {0});
     EXPECT_GT(balance.residualDb, -10);
 }
 

@@ -66,7 +66,8 @@ bool PartOrCopy(const std::string& path) {
 }
 
 bool FrontEnd(const std::string& path) {
-    return path.find("\\Scene") == std::string::npos || path.find("\\SceneSel\\") != std::string::npos ||
+    return path.find("\\Scene") == std::string::npos ||
+           path.find("\\SceneSel\\") != std::string::npos ||
            path.find("\\SceneAccount\\") != std::string::npos ||
            path.find("\\SceneLiaison\\") != std::string::npos;
 }
@@ -116,8 +117,8 @@ std::vector<std::string> ComparePieces(const std::string& root, std::vector<std:
         }
         const size_t over = size_t(std::count_if(list.begin(), list.end(),
                                                  [](const Pair& p) { return p.similarity > 0.9; }));
-        report.push_back(text + " (" + std::to_string(over) + " of " +
-                         std::to_string(list.size()) + " pairs over 0.90)");
+        report.push_back(text + " (" + std::to_string(over) + " of " + std::to_string(list.size()) +
+                         " pairs over 0.90)");
     };
     line("the most alike in chroma:", pairs);
     line("the most alike of the front end:", frontEnd);

@@ -57,13 +57,16 @@ std::vector<VoicedPiece> Pieces() {
         }
     }
     for (int rival = 0; rival < music::kStage4Rivals; ++rival) {
-        pieces.push_back({std::string("Data\\Scene4\\") + music::kStage4RivalNames[rival] +
-                              "_Bgm.wav",
-                          music::MakeStage4Course(rival).music, {music::kLeadChannel}});
+        pieces.push_back(
+            {std::string("Data\\Scene4\\") + music::kStage4RivalNames[rival] + "_Bgm.wav",
+             music::MakeStage4Course(rival).music,
+             {music::kLeadChannel}});
     }
     for (int song = 0; song < music::kStage2Songs; ++song) {
-        pieces.push_back({music::kStage2SongFacts[song].music, music::MakeStage2Song(song),
-                          {music::kLeadChannel}, Demand::kPrompt});
+        pieces.push_back({music::kStage2SongFacts[song].music,
+                          music::MakeStage2Song(song),
+                          {music::kLeadChannel},
+                          Demand::kPrompt});
     }
     return pieces;
 }
@@ -132,9 +135,8 @@ void CheckBalance(const VoicedPiece& voiced, const music::VoiceBalance& balance,
     report.push_back("voices: " + voiced.path + ": " + std::to_string(balance.targets.size()) +
                      " notes of the child's voice, at least " + Figure(least) +
                      " LU over any other part (closest: " + PartName(closest) + "), " +
-                     Figure(leastBand) +
-                     " dB in its band; the parts fit the file to " + Figure(balance.residualDb) +
-                     " dB");
+                     Figure(leastBand) + " dB in its band; the parts fit the file to " +
+                     Figure(balance.residualDb) + " dB");
     if (under > 0) {
         problems.push_back(voiced.path + ": the child's voice is under " +
                            Figure(music::kVoiceOverPartsLu) + " LU over another part at " +
@@ -185,9 +187,10 @@ void CheckStage1Targets(const std::string& root, std::vector<std::string>& probl
         }));
         const double share = lead.empty() ? 0 : double(stray) / double(lead.size());
         report.push_back("voices: " + base + "_Easy.bsq: " + std::to_string(stray) + " of " +
-                         std::to_string(lead.size()) + " notes of the target voice bring no fish (" +
-                         Figure(100 * share) + " %); " + base + ".bsq: " +
-                         std::to_string(normalRows.size() - size_t(silent)) + " of " +
+                         std::to_string(lead.size()) +
+                         " notes of the target voice bring no fish (" + Figure(100 * share) +
+                         " %); " + base +
+                         ".bsq: " + std::to_string(normalRows.size() - size_t(silent)) + " of " +
                          std::to_string(normalRows.size()) + " targets sounded");
         if (share > kEasyStrayShare) {
             problems.push_back(base + "_Easy.bsq: " + Figure(100 * share) +

@@ -146,8 +146,8 @@ void DrawSteelPan(kit::Surface& s, const Pose& pose, int strike) {
     for (int side = -1; side <= 1; side += 2) {
         const Vec hand = CritterHand(side, arms);
         const bool striking = side == 1;
-        const Vec tip = striking && strike == 2 ? Vec{12, 32}
-                                                : Vec{side * 18.0f, hand.y - (striking ? 12 : 4)};
+        const Vec tip =
+            striking && strike == 2 ? Vec{12, 32} : Vec{side * 18.0f, hand.y - (striking ? 12 : 4)};
         Draw(s, pose, kit::Capsule(hand, tip, 1.8f), Part(Shade(Hue::Brown, 11), pose));
         Draw(s, pose, kit::Circle(tip, 4), Part(Shade(Hue::Red, 9), pose));
     }
@@ -177,7 +177,8 @@ void DrawTwoBarXylophone(kit::Surface& s, const Pose& pose, const Bars& bars) {
         const float w = bars.width * 0.17f;
         Draw(s, flat, kit::RoundRect(top.x - w, at.y - length / 2, top.x + w, at.y + length / 2, 4),
              Skin(hues[bar], flat, 10));
-        for (float y : {at.y - 8, at.y + 10}) Fill(s, flat, kit::Circle({top.x, y}, 1.6f), kit::kInk);
+        for (float y : {at.y - 8, at.y + 10})
+            Fill(s, flat, kit::Circle({top.x, y}, 1.6f), kit::kInk);
     }
 }
 

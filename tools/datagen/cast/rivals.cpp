@@ -14,14 +14,9 @@ struct RivalEntry {
 
 const RivalEntry& Of(Rival who) {
     static const RivalEntry kRivals[] = {
-        {kit::Hue::Red, RazzoLook},
-        {kit::Hue::Purple, VardoLook},
-        {kit::Hue::Orange, CorraLook},
-        {kit::Hue::Pink, SennaLook},
-        {kit::Hue::Yellow, MimsiLook},
-        {kit::Hue::Blue, QuilloLook},
-        {kit::Hue::Brown, DumbroLook},
-        {kit::Hue::Teal, ZibbiLook},
+        {kit::Hue::Red, RazzoLook},    {kit::Hue::Purple, VardoLook}, {kit::Hue::Orange, CorraLook},
+        {kit::Hue::Pink, SennaLook},   {kit::Hue::Yellow, MimsiLook}, {kit::Hue::Blue, QuilloLook},
+        {kit::Hue::Brown, DumbroLook}, {kit::Hue::Teal, ZibbiLook},
     };
     return kRivals[static_cast<int>(who)];
 }

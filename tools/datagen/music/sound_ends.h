@@ -9,9 +9,9 @@
 // one the game loops runs into its own start instead. The data check holds the tree to it.
 namespace datagen::music {
 
-inline constexpr double kSilentEndMs = 5;     // the end that must be silent
-inline constexpr double kSilenceDbfs = -60;   // the loudest sample allowed there
-inline constexpr double kEndFadeMs = 40;      // the fade before it
+inline constexpr double kSilentEndMs = 5;    // the end that must be silent
+inline constexpr double kSilenceDbfs = -60;  // the loudest sample allowed there
+inline constexpr double kEndFadeMs = 40;     // the fade before it
 
 // The sounds the game plays as loops: the menus' music and the title's sound. Data paths are
 // compared without regard to case, as the game finds its files.

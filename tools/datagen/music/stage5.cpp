@@ -19,10 +19,10 @@ struct RivalBand {
 };
 
 const RivalBand kRivals[kStage5Rivals] = {
-    {72, 112, 0, {0, 33, 0, Comping::kOffbeat, Groove::kSteady}},    // Mimsi, kalimba
-    {67, 104, 0, {0, 32, 0, Comping::kOffbeat, Groove::kSteady}},   // Quillo, banjo
+    {72, 112, 0, {0, 33, 0, Comping::kOffbeat, Groove::kSteady}},     // Mimsi, kalimba
+    {67, 104, 0, {0, 32, 0, Comping::kOffbeat, Groove::kSteady}},     // Quillo, banjo
     {65, 96, -24, {46, 33, 0, Comping::kArpeggio, Groove::kSteady}},  // Dumbro, tuba
-    {74, 116, 0, {4, 32, 0, Comping::kOffbeat, Groove::kSteady}},    // Zibbi, steel drums
+    {74, 116, 0, {4, 32, 0, Comping::kOffbeat, Groove::kSteady}},     // Zibbi, steel drums
 };
 
 SongPlan Stage5Plan(int rival) {

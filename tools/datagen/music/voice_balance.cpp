@@ -142,8 +142,8 @@ VoiceBalance MeasureVoiceBalance(const std::vector<float>& mix, const Piece& pie
     for (const NoteEvent& note : piece.notes) {
         const auto voice = std::find(voiceChannels.begin(), voiceChannels.end(), note.channel);
         if (voice == voiceChannels.end()) continue;
-        const size_t own = size_t(std::find(channels.begin(), channels.end(), note.channel) -
-                                  channels.begin());
+        const size_t own =
+            size_t(std::find(channels.begin(), channels.end(), note.channel) - channels.begin());
         const size_t from = size_t(SampleAt(note.startMs)), to = from + window;
         const double hz = 440.0 * std::pow(2.0, (note.key - 69) / 12.0);
         auto inBand = [&](size_t p) {

@@ -17,10 +17,10 @@ inline constexpr double kVoiceOverPartsLu = 3;
 inline constexpr double kVoiceRiseMs = 15;
 
 struct VoiceAtTarget {
-    double ms = 0;         // the note's start
-    int channel = 0;       // the voice's
-    double overLu = 0;     // over the loudest other part, K-weighted, over kVoiceWindowMs
-    int loudestOther = 0;  // that part's channel
+    double ms = 0;          // the note's start
+    int channel = 0;        // the voice's
+    double overLu = 0;      // over the loudest other part, K-weighted, over kVoiceWindowMs
+    int loudestOther = 0;   // that part's channel
     double bandOverDb = 0;  // over the loudest other part in the octave around the note
     double riseMs = 0;      // until the voice first reaches half its peak in the window
 };
