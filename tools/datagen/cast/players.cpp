@@ -31,22 +31,25 @@ void DrawMallets(kit::Surface& s, const Pose& pose, const Bars& bars, kit::Vec l
     }
 }
 
+// A player behind its bars, a mallet from each hand at `handY`.
+void PlayBars(kit::Surface& s, const Pose& pose, int strike, int side,
+              void (*drawPlayer)(kit::Surface&, const Pose&),
+              void (*drawBars)(kit::Surface&, const Pose&, const Bars&), const Bars& bars,
+              float handY) {
+    drawPlayer(s, pose);
+    drawBars(s, pose, bars);
+    DrawMallets(s, pose, bars, {-40, handY}, {40, handY}, strike, side);
+}
+
 }  // namespace
 
 void DrawLumoPlaying(kit::Surface& s, const Pose& pose, int strike, int side) {
-    DrawLumo(s, pose);
-    const Bars bars{{0, 28}, 92, 2};
-    DrawTwoBarXylophone(s, pose, bars);
-    const float armY = 8 - pose.arms * 20;
-    DrawMallets(s, pose, bars, {-40, armY}, {40, armY}, strike, side);
+    PlayBars(s, pose, strike, side, DrawLumo, DrawTwoBarXylophone, {{0, 28}, 92, 2},
+             8 - pose.arms * 20);
 }
 
 void DrawTaviPlaying(kit::Surface& s, const Pose& pose, int strike, int side) {
-    DrawTavi(s, pose);
-    const Bars bars{{0, 34}, 100, 4};
-    DrawMarimba(s, pose, bars);
-    const float handY = 26 - pose.arms * 44;
-    DrawMallets(s, pose, bars, {-40, handY}, {40, handY}, strike, side);
+    PlayBars(s, pose, strike, side, DrawTavi, DrawMarimba, {{0, 34}, 100, 4}, 26 - pose.arms * 44);
 }
 
 }  // namespace cast
