@@ -107,7 +107,9 @@ void CPartnerStageScene::JudgeRow(const CNote* judged) {
     }
     const bool secondTick = rowTick == 0;
     if (stageNumber == 5) {
-        if (!replayMode && sessionRow == 0)
+        // Once, as the course's first judged row arrives: a press judged on that row's first
+        // tick must still count on its second.
+        if (!replayMode && sessionRow == 0 && !secondTick)
             barCount = onGridPresses = offGridPresses = goodBars = 0;
         JudgePress(judged);
         if (!secondTick) return;

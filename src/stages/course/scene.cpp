@@ -56,6 +56,7 @@ int CPartnerStageScene::Enter(int param) {
     courseIndex = param;
     if (!LoadCharts(c) || !LoadSounds(c)) return 0;
     replayMode = 0;
+    stageResultDue = 0;
     if (!explanation) StartCourse(courseIndex);
     return 1;
 }
@@ -160,8 +161,7 @@ int CPartnerStageScene::OnKeyDown(int key) {
     if (replayMode) {
         if (key != platform::VK_ESCAPE) return 0;
         StopClock();
-        SendScene(ID_SCENE_SELECT);
-        return 1;
+        return BackToHub();
     }
     const bool reminder = IsShown(keyDownPanel);
     switch (key) {
@@ -179,11 +179,17 @@ int CPartnerStageScene::OnKeyDown(int key) {
         case platform::VK_ESCAPE:
             if (reminder) return 0;
             StopPlay();
-            SendScene(ID_SCENE_SELECT);
-            return 1;
+            return BackToHub();
         default:
             return CPlayScene::OnKeyDown(key);
     }
+}
+
+// A stage whose last course was passed keeps its record however the child leaves it.
+int CPartnerStageScene::BackToHub() {
+    RecordStageIfDue();
+    SendScene(ID_SCENE_SELECT);
+    return 1;
 }
 
 void CPartnerStageScene::OnLButtonDown(int x, int y) {
@@ -256,12 +262,13 @@ void CPartnerStageScene::EvaluateCourse() {
     Flush();
     CGameApp* app = GameApp();
     const bool passed = percent >= kPassPercent || app->m_unlockAll;
-    TraceResult(courseIndex, percent, std::max(ShownPoints(), 0), passed ? 1 : 0);
+    TraceResult(courseIndex, percent, StagePoints(points), passed ? 1 : 0);
     if (!passed) {
         ShowCoursePanel(false);
         return;
     }
     carriedPoints = points;
+    if (course::IsLastOfStage(courseIndex)) stageResultDue = 1;
     if (!app->m_replayOn) {
         ShowCoursePanel(true);
         return;
@@ -292,9 +299,21 @@ void CPartnerStageScene::ShowCoursePanel(bool passed) {
     StartResultBlink();
 }
 
+int CPartnerStageScene::StagePoints(int raw) {
+    return std::max(EasyMode() ? raw / 2 : raw, 0);
+}
+
+// From the replay question or the replay itself, whose own points do not count.
+void CPartnerStageScene::RecordStageIfDue() {
+    if (!stageResultDue) return;
+    stageResultDue = 0;
+    RecordResult(StagePoints(carriedPoints));
+}
+
 void CPartnerStageScene::FinishCourse() {
-    const int p = std::max(ShownPoints(), 0);
+    const int p = StagePoints(points);
     if (course::IsLastOfStage(courseIndex)) {
+        stageResultDue = 0;
         RecordResult(p);
         if (IsWallpaperOffered(p)) {
             GameApp()->ShowPointer(1);

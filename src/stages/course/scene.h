@@ -63,6 +63,8 @@ class CPartnerStageScene : public CPlayScene {
     int barCount = 0;
     int goodBars = 0;
     int targetsPassed = 0;
+    // The stage's last course is passed and its result not yet recorded.
+    int stageResultDue = 0;
     int playerSoundIdL = -1;
     int playerSoundIdR = -1;
     int partnerSoundIdL = -1;
@@ -81,5 +83,10 @@ class CPartnerStageScene : public CPlayScene {
     int CoursePercent() const;
     // The points as shown: halved in easy mode.
     int ShownPoints() const;
+    // What a stage records of its points: halved in easy mode, never below 0.
+    static int StagePoints(int raw);
+    void RecordStageIfDue();
+    // Escape's way out: the scene select, after recording a passed stage.
+    int BackToHub();
     void ForgetSprites();
 };

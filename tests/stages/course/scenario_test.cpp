@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -321,6 +322,92 @@ TEST(CourseScenario, TheBarRuleJudgesEachBarByItsPressesOnAndOffTheGrid) {
     const int percent = good * 100 / chart.Bars();
     EXPECT_EQ(drive.run.Events("result ").front(),
               Result(drive.times[1], 5, 8, percent, 500 * good, percent >= 80 ? 1 : 0));
+}
+
+// A press a quarter row early is taken on the first of its row's two ticks: on the course's
+// first judged row it must count like any other.
+TEST(CourseScenario, OnStageFiveEveryBarPressedAQuarterRowEarlyIsGoodFromTheFirstRow) {
+    const CourseChart chart = ReadCourseChart("S5_Mimsi.bsq");
+    const Drive drive = DriveGame(
+        "--enter ID_STAGE5:7 --user 0", "", "",
+        {On("sound play Data\\Scene5\\Mimsi_Bgm.wav", 1,
+            [&](uint32_t t0) {
+                std::string script;
+                for (int bar = 0; bar < chart.Bars(); ++bar) {
+                    for (int k = 0; k < 4; ++k) {
+                        const int row = 16 * bar + 4 * k;
+                        script += At(PressTime(chart, t0, row) -
+                                         static_cast<uint32_t>(std::lround(chart.elapse / 2)),
+                                     "key Left");
+                    }
+                }
+                return script;
+            }),
+         On("result 5 7", 1, [](uint32_t) { return std::string(); })},
+        1000);
+    ASSERT_EQ(drive.times.size(), 2u);
+    EXPECT_EQ(drive.run.Events("result ").front(),
+              Result(drive.times[1], 5, 7, 100, 500 * chart.Bars(), 1));
+}
+
+// The points of a result line ("T result S C PERCENT POINTS PASSED").
+int ResultPoints(const std::string& line) {
+    std::istringstream words(line);
+    std::string skip;
+    int points = -1;
+    for (int i = 0; i < 5; ++i) words >> skip;
+    words >> points;
+    return points;
+}
+
+// A stage whose last course was passed keeps its record when the child leaves by Escape before
+// the course-end picture: from the replay question, or from the replay itself.
+TEST(CourseScenario, EscapeAfterAStagesLastCourseIsPassedStillRecordsTheStage) {
+    struct Case {
+        const char* enter;
+        int stage;
+        int course;
+        const char* music;
+        const char* chart;
+        bool inTheReplay;
+    };
+    for (const Case& c :
+         {Case{"ID_STAGE3:2", 3, 2, "Data\\Scene3\\C3_Bgm.wav", "S3_Tavi3.bsq", false},
+          Case{"ID_STAGE4:6", 4, 6, "Data\\Scene4\\Senna_Bgm.wav", "S4_Senna_vs_Lumo.bsq", true},
+          Case{"ID_STAGE5:10", 5, 10, "Data\\Scene5\\Zibbi_Bgm.wav", "S5_Zibbi.bsq", false}}) {
+        SCOPED_TRACE(c.enter);
+        const CourseChart chart = ReadCourseChart(c.chart);
+        const std::string music = std::string("sound play ") + c.music;
+        const std::string result =
+            "result " + std::to_string(c.stage) + " " + std::to_string(c.course);
+        std::vector<Step> steps = {
+            On(music, 1,
+               [&](uint32_t t0) {
+                   return c.stage == 5 ? KeepEveryBar(chart, t0) : PressEveryTarget(chart, t0);
+               }),
+            On(result, 1, [&](uint32_t at) {
+                return At(at + 1000, c.inTheReplay ? kClickReplayYes : "key Escape");
+            })};
+        if (c.inTheReplay) {
+            steps.push_back(On(music, 2, [](uint32_t at) { return At(at + 3000, "key Escape"); }));
+        }
+        const Drive drive =
+            DriveGame(std::string("--enter ") + c.enter + " --user 0", "", "", steps, 4000);
+        const GameRun& run = drive.run;
+        ASSERT_EQ(run.exitCode, 0);
+        ASSERT_EQ(drive.times.size(), steps.size());
+        const std::vector<std::string> results = run.Events("result ");
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_NE(results.front().find(" 100 "), std::string::npos) << results.front();
+        const std::vector<std::string> records = run.Events("record ");
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records.front().substr(records.front().find(" record")),
+                  " record " + std::to_string(c.stage) + " " +
+                      std::to_string(ResultPoints(results.front())));
+        const std::vector<std::string> left = run.Events("command ID_SCENE_SELECT 0");
+        ASSERT_EQ(left.size(), 1u);
+        EXPECT_EQ(GameRun::TimeOf(left.front()), GameRun::TimeOf(records.front()));
+    }
 }
 
 TEST(CourseScenario, TheListeningPageSoundsOnePartAtATimeAndItsRunButtonStartsTheCourse) {
