@@ -1,5 +1,7 @@
 #include "app/data_files.h"
 
+#include <cstdio>
+
 #include "app/data_paths.h"
 #include "app/game_app.h"
 #include "app/message_box.h"
@@ -8,15 +10,29 @@
 #include "media/sound_manager.h"
 #include "play/score.h"
 
+namespace {
+
+void SayLeftOut(const char* name, const char* why) {
+    std::fprintf(stderr, "dodoree: %s %s; it is left out\n", name, why);
+}
+
+}  // namespace
+
 std::string LocateDataFileOrReport(const char* name, int failureString, DataFileUse use) {
     if (name == nullptr || *name == '\0') return "";
     CGameApp* app = GameApp();
     std::string path = LocateDataFile(name, app->GetCDRoot());
     if (!path.empty()) return path;
-    if (use == DataFileUse::kNeeded) {
-        app->ReportDataError(failureString, 0);
-    } else {
-        ShowMessage(failureString);
+    switch (use) {
+        case DataFileUse::kNeeded:
+            app->ReportDataError(failureString, 0);
+            break;
+        case DataFileUse::kOptional:
+            ShowMessage(failureString);
+            break;
+        case DataFileUse::kLeftOut:
+            SayLeftOut(name, "cannot be found");
+            break;
     }
     return "";
 }
@@ -32,12 +48,17 @@ int LoadDataPicture(CDIB& image, const char* name) {
 
 // A file that is there but cannot be read stops the game as a missing one does: silently
 // failing to start would leave the child looking at a closed window with no word why.
-int LoadDataSound(CSoundManager& sound, const char* name) {
-    const std::string path = LocateDataFileOrReport(name, strings::kDataReadFailed);
+int LoadDataSound(CSoundManager& sound, const char* name, DataFileUse use) {
+    const std::string path = LocateDataFileOrReport(name, strings::kDataReadFailed, use);
     if (path.empty()) return -1;
     const int handle = sound.LoadWav(path, name);
-    if (handle == -1) GameApp()->ReportDataError(strings::kDataReadFailed, 0);
-    return handle;
+    if (handle != -1) return handle;
+    if (use == DataFileUse::kLeftOut) {
+        SayLeftOut(name, "cannot be read");
+    } else {
+        GameApp()->ReportDataError(strings::kDataReadFailed, 0);
+    }
+    return -1;
 }
 
 int LoadDataChart(CScore& chart, const char* name) {

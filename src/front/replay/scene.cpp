@@ -1,5 +1,6 @@
 #include "front/replay/scene.h"
 
+#include "app/data_files.h"
 #include "app/game_app.h"
 #include "platform/messages.h"
 #include "scene/scene_ids.h"
@@ -130,8 +131,12 @@ int CReplayScene::StartRecording(CPhasedSprite* button) {
     const int i = EntryOf(button);
     if (i < 0) return 0;
     Entry& e = m_entries[i];
-    // Loaded at the first play and kept until the gallery is left.
-    if (!IsSoundValid(e.sound) && !SetSound(e.sound, kRows[i].recording)) return 0;
+    // Loaded at the first play and kept until the gallery is left. A piece that cannot be
+    // played is skipped: the gallery, and the game, go on.
+    if (!IsSoundValid(e.sound)) {
+        e.sound = LoadDataSound(GameApp()->m_sound, kRows[i].recording, DataFileUse::kLeftOut);
+        if (e.sound == -1) return 0;
+    }
     m_currentSound = e.sound;
     StopSound(m_currentSound);  // so it starts from its beginning
     GameApp()->ApplyVolume();
