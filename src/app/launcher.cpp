@@ -74,10 +74,12 @@ int RunDodoree(int argc, char** argv, const std::function<void(CGameApp&)>& prep
     }
     // A normal start opens with the opening movie: its decoder loads while the window opens.
     if (line.launch.firstScene == 0) platform::MovieDecoder::PreloadLibrary();
-    std::unique_ptr<platform::Backend> backend = platform::CreateBackend(line.platform, &error);
+    bool badScript = false;
+    std::unique_ptr<platform::Backend> backend =
+        platform::CreateBackend(line.platform, &error, &badScript);
     if (backend == nullptr) {
         std::fprintf(stderr, "dodoree: %s\n", error.c_str());
-        return 1;
+        return badScript ? 2 : 1;  // a refused script is a fault of the command, like an option
     }
     platform::Platform& services = backend->Services();
     int code = 0;

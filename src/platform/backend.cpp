@@ -22,6 +22,7 @@ struct CommonParts {
     Screen screen;
     std::unique_ptr<ScriptPlayer> script;
     std::unique_ptr<Trace> trace;
+    bool badScript = false;
 
     // Without a script the headless run plays an empty one, which ends as any script without
     // "end" does; the real backend then simply waits for the player.
@@ -32,6 +33,7 @@ struct CommonParts {
             ParseScript("", &parsed, error);
         } else if (!LoadScript(options.scriptPath, &parsed, error)) {
             *error = "the script " + options.scriptPath + ", " + *error;
+            badScript = true;
             return false;
         }
         script = std::make_unique<ScriptPlayer>(std::move(parsed), screen, options.shotsFolder);
@@ -60,6 +62,8 @@ class HeadlessRun : public Backend {
         return true;
     }
 
+    bool BadScript() const { return parts_.badScript; }
+
   private:
     CommonParts parts_;
     std::unique_ptr<HeadlessBackend> backend_;
@@ -82,6 +86,8 @@ class RealRun : public Backend {
         return true;
     }
 
+    bool BadScript() const { return parts_.badScript; }
+
   private:
     CommonParts parts_;
     std::unique_ptr<SdlBackend> backend_;
@@ -90,16 +96,24 @@ class RealRun : public Backend {
 
 }  // namespace
 
-std::unique_ptr<Backend> CreateBackend(const PlatformOptions& options, std::string* error) {
+namespace {
+
+template <typename Run>
+std::unique_ptr<Backend> StartRun(const PlatformOptions& options, std::string* error,
+                                  bool* badScript) {
+    auto run = std::make_unique<Run>();
+    if (run->Start(options, error)) return run;
+    if (badScript != nullptr) *badScript = run->BadScript();
+    return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> CreateBackend(const PlatformOptions& options, std::string* error,
+                                       bool* badScript) {
     InstallStopSignals();
-    if (options.headless) {
-        auto run = std::make_unique<HeadlessRun>();
-        if (!run->Start(options, error)) return nullptr;
-        return run;
-    }
-    auto run = std::make_unique<RealRun>();
-    if (!run->Start(options, error)) return nullptr;
-    return run;
+    if (options.headless) return StartRun<HeadlessRun>(options, error, badScript);
+    return StartRun<RealRun>(options, error, badScript);
 }
 
 }  // namespace platform

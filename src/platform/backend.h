@@ -27,6 +27,8 @@ class Backend {
 };
 
 // Starts the headless or the real backend; null with a message in error when it cannot start.
-std::unique_ptr<Backend> CreateBackend(const PlatformOptions& options, std::string* error);
+// *badScript (when given) then says whether the run script was what it refused.
+std::unique_ptr<Backend> CreateBackend(const PlatformOptions& options, std::string* error,
+                                       bool* badScript = nullptr);
 
 }  // namespace platform

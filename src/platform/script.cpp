@@ -1,6 +1,7 @@
 #include "platform/script.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -18,6 +19,26 @@ namespace {
 constexpr uint32_t kTapMs = 20;
 // A script without "end" closes the game this long after its last command.
 constexpr uint32_t kTailMs = 10000;
+
+// Times are the 32-bit millisecond clock's, and the latest of them still leaves room for the
+// release of a tap and for the close after a script without "end".
+constexpr uint64_t kTimeLimit = (uint64_t{1} << 32) - kTailMs - kTapMs;
+
+// A time in milliseconds: digits only, below kTimeLimit.
+bool ParseTime(const std::string& word, uint32_t* ms, std::string* why) {
+    const char* last = word.data() + word.size();
+    uint64_t value = 0;
+    const auto result = std::from_chars(word.data(), last, value);
+    if (word.empty() || result.ptr != last ||
+        (result.ec != std::errc() && result.ec != std::errc::result_out_of_range))
+        return false;
+    if (result.ec == std::errc::result_out_of_range || value >= kTimeLimit) {
+        *why = "times must be below " + std::to_string(kTimeLimit) + " ms";
+        return false;
+    }
+    *ms = static_cast<uint32_t>(value);
+    return true;
+}
 
 bool ParseNumber(const std::string& word, long* value) {
     if (word.empty()) return false;
@@ -104,10 +125,9 @@ bool ParseScript(const std::string& text, Script* script, std::string* error) {
         if (verb == "end") {
             std::string at;
             words >> at;
-            long ms = 0;
-            if (!ParseNumber(at, &ms) || ms < 0) return fail("end takes a time in milliseconds");
             ScriptCommand c;
-            c.at = static_cast<uint32_t>(ms);
+            std::string why = "end takes a time in milliseconds";
+            if (!ParseTime(at, &c.at, &why)) return fail(why);
             c.kind = ScriptCommand::Kind::End;
             add(c);
             hasEnd = true;
@@ -116,10 +136,9 @@ bool ParseScript(const std::string& text, Script* script, std::string* error) {
         if (verb != "at") return fail("unknown command '" + verb + "'");
         std::string atWord, what;
         words >> atWord >> what;
-        long ms = 0;
-        if (!ParseNumber(atWord, &ms) || ms < 0) return fail("'at' needs a time in milliseconds");
         ScriptCommand c;
-        c.at = static_cast<uint32_t>(ms);
+        std::string why = "'at' needs a time in milliseconds";
+        if (!ParseTime(atWord, &c.at, &why)) return fail(why);
         using Kind = ScriptCommand::Kind;
         if (what == "key" || what == "down" || what == "up") {
             std::string name;

@@ -50,14 +50,27 @@ TEST(Script, WithoutEndTheRunClosesTenSecondsAfterTheLastCommand) {
 
 TEST(Script, BadLinesAreRefusedWithTheirLineNumber) {
     const char* bad[] = {"at x key Left", "at 10 key Enter", "at 10 shot ../up.png",
-                         "at 10 click 5", "answer Maybe",    "jump 10",
-                         "at 10 pad X",   "at 10 stick 4",   "at 10 ime korean"};
+                         "at 10 click 5", "answer Maybe", "jump 10", "at 10 pad X", "at 10 stick 4",
+                         "at 10 ime korean",
+                         // times that would wrap the 32-bit clock, or leave no room after them
+                         "at 99999999999 key A", "at 4294967290 key A", "end 4294957276",
+                         "at 4294957276 shot a.png", "at -5 key A", "end +5"};
     for (const char* line : bad) {
         Script s;
         std::string error;
         EXPECT_FALSE(ParseScript(std::string("\n") + line + "\n", &s, &error)) << line;
         EXPECT_EQ(error.rfind("line 2:", 0), 0u) << error;
     }
+}
+
+TEST(Script, TheLatestTimeLeavesRoomForItsTapAndTheClose) {
+    Script s;
+    std::string error;
+    ASSERT_TRUE(ParseScript("at 4294957275 key A\n", &s, &error)) << error;
+    ASSERT_EQ(s.commands.size(), 3u);
+    EXPECT_EQ(s.commands[1].at, 4294957295u);
+    EXPECT_EQ(s.commands[2].kind, Kind::End);
+    EXPECT_EQ(s.commands[2].at, 4294967295u);
 }
 
 TEST(Script, KeyNamesMapToVirtualKeys) {

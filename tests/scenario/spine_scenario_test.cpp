@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -96,11 +98,17 @@ TEST(SpineScenario, TheGameFindsItsDataFromAnyFolderEvenOneHoldingADataEntry) {
 TEST(SpineScenario, BadOptionsAndScriptsAreRefusedWithAMessage) {
     GameRun badScene = GameRun::Start(DODOREE_TESTGAME, "end 10\n", "--enter ID_NOWHERE");
     EXPECT_EQ(badScene.exitCode, 2);
-    GameRun badScript = GameRun::Start(DODOREE_TESTGAME, "at soon key Left\n");
-    EXPECT_EQ(badScript.exitCode, 1);
-    std::ifstream output(badScript.folder + "/output.txt");
-    std::string text((std::istreambuf_iterator<char>(output)), std::istreambuf_iterator<char>());
-    EXPECT_NE(text.find("line 1"), std::string::npos) << text;
+    // Times past the 32-bit clock's room are refused too, never wrapped.
+    for (const char* script :
+         {"at soon key Left\n", "end 5\nat 99999999999 key A\n", "\n\nat 4294967290 key A\n"}) {
+        SCOPED_TRACE(script);
+        GameRun badScript = GameRun::Start(DODOREE_TESTGAME, script);
+        EXPECT_EQ(badScript.exitCode, 2);
+        EXPECT_TRUE(badScript.trace.empty()) << "refused before the game starts";
+        const std::string text = ReadWholeFile(badScript.folder + "/output.txt");
+        const int line = static_cast<int>(std::count(script, script + std::strlen(script), '\n'));
+        EXPECT_NE(text.find("line " + std::to_string(line) + ":"), std::string::npos) << text;
+    }
 }
 
 }  // namespace
