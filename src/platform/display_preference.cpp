@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/settings_file.h"
 #include "platform/settings_store.h"
 #include "platform/system.h"
 
@@ -22,9 +23,8 @@ bool ReadFullScreenPreference(bool fallback) {
 
 void WriteFullScreenPreference(bool fullScreen) {
     const std::string path = SettingsFilePath();
-    SettingsStore::FileState state;
-    SettingsStore store = SettingsStore::Load(path, &state);
-    if (state != SettingsStore::FileState::kRead) return;
+    SettingsStore store;
+    if (!LoadSettingsForSave(path, &store)) return;
     const int value = fullScreen ? 1 : 0;
     if (store.GetInt(kSection, kFullScreen, -1) == value) return;
     store.SetInt(kSection, kFullScreen, value);

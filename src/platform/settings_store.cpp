@@ -1,6 +1,7 @@
 #include "platform/settings_store.h"
 
 #include <fcntl.h>
+#include <iconv.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,7 +11,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
+
+#include "platform/guarded_files.h"
 
 namespace platform {
 
@@ -88,21 +92,6 @@ bool WriteAll(int fd, const std::string& bytes) {
     return true;
 }
 
-// Temporary files a killed run left beside the file (the game runs one copy at a time, so no
-// save is under way): "Dodoree.conf.tmp-" and six characters, or the older "Dodoree.conf.tmp".
-void RemoveStaleTemporaries(const std::filesystem::path& target) {
-    const std::string prefix = target.filename().string() + ".tmp";
-    std::error_code ignored;
-    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
-        const std::string name = entry.path().filename().string();
-        if (name == prefix ||
-            (name.size() == prefix.size() + 7 && name.starts_with(prefix + "-"))) {
-            std::filesystem::remove(entry.path(), ignored);
-        }
-    }
-}
-
 void SyncFolder(const std::filesystem::path& folder) {
     const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
@@ -110,17 +99,51 @@ void SyncFolder(const std::filesystem::path& folder) {
     close(fd);
 }
 
+// UTF-16 text of either byte order, with the mark that says which, as UTF-8 ("" when it is
+// not valid UTF-16): editors elsewhere save a hand-edited profile so.
+std::string Utf16AsUtf8(std::string_view bytes) {
+    const iconv_t converter = iconv_open("UTF-8", "UTF-16");  // the mark picks the order
+    if (converter == reinterpret_cast<iconv_t>(-1)) return {};
+    std::string in(bytes);
+    std::string out(bytes.size() * 2, '\0');  // 2 bytes become at most 3, 4 at most 4
+    char* from = in.data();
+    char* to = out.data();
+    size_t inLeft = in.size();
+    size_t outLeft = out.size();
+    const bool converted =
+        iconv(converter, &from, &inLeft, &to, &outLeft) != static_cast<size_t>(-1);
+    iconv_close(converter);
+    if (!converted) return {};
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+bool IsUtf16(std::string_view bytes) {
+    return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
+}
+
+// The next line of text, its end (LF, CR LF or a CR alone) taken off text.
+std::string_view TakeLine(std::string_view& text) {
+    const size_t end = text.find_first_of("\r\n");
+    const std::string_view line = text.substr(0, end);
+    size_t taken = end == std::string_view::npos ? text.size() : end + 1;
+    if (end != std::string_view::npos && text[end] == '\r' && taken < text.size() &&
+        text[taken] == '\n')
+        ++taken;
+    text.remove_prefix(taken);
+    return line;
+}
+
 }  // namespace
 
-SettingsStore SettingsStore::Parse(std::string_view text) {
+SettingsStore SettingsStore::Parse(std::string_view bytes) {
     SettingsStore store;
     Section* current = nullptr;
+    const std::string decoded = IsUtf16(bytes) ? Utf16AsUtf8(bytes) : std::string();
+    std::string_view text = IsUtf16(bytes) ? std::string_view(decoded) : bytes;
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // editors elsewhere write one
     while (!text.empty()) {
-        const size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const std::string_view line = TakeLine(text);
 
         const std::string_view trimmed = Trim(line);
         if (trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '#') continue;
@@ -158,47 +181,64 @@ std::string Reason(int err) {
     return std::strerror(err);
 }
 
-// The whole of a regular file, at most limit bytes. A FIFO must not block the open, and a
-// device or a file that grows past the limit is refused rather than read for ever.
-bool ReadRegularFile(const std::string& path, size_t limit, std::string* text, bool* missing,
-                     std::string* error) {
-    *missing = false;
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        *missing = errno == ENOENT;
-        return Fail(error, Reason(errno));
-    }
-    struct stat info {};
-    bool ok = fstat(fd, &info) == 0;
-    if (!ok) {
-        Fail(error, Reason(errno));
-    } else if (!S_ISREG(info.st_mode)) {
-        ok = Fail(error, "not a regular file");
-    } else if (static_cast<unsigned long long>(info.st_size) > limit) {
-        ok = Fail(error, "larger than " + std::to_string(limit) + " bytes");
-    }
-    char block[16 * 1024];
-    while (ok) {
-        const ssize_t got = read(fd, block, sizeof block);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) ok = Fail(error, Reason(errno));
-        if (got <= 0) break;
-        text->append(block, static_cast<size_t>(got));
-        if (text->size() > limit)
-            ok = Fail(error, "larger than " + std::to_string(limit) + " bytes");
-    }
-    close(fd);
-    return ok;
-}
-
 }  // namespace
 
 SettingsStore SettingsStore::Load(const std::string& path, FileState* state, std::string* error) {
     std::string text;
     bool missing = false;
     const bool read = ReadRegularFile(path, kMaxFileBytes, &text, &missing, error);
-    if (state) *state = read || missing ? FileState::kRead : FileState::kUnreadable;
-    return read ? Parse(text) : SettingsStore{};
+    if (!read) {
+        if (state) *state = missing ? FileState::kRead : FileState::kUnreadable;
+        return {};
+    }
+    SettingsStore store = Parse(text);
+    const bool blank = text.find_first_not_of(" \t\r\n") == std::string::npos;
+    const bool unparsed = !blank && !store.HoldsValues();
+    if (unparsed && error) *error = "it holds no value this game can read";
+    if (state) *state = unparsed ? FileState::kUnparsed : FileState::kRead;
+    return store;
+}
+
+namespace {
+
+// "20261219-184535": when a file was kept aside, to the second.
+std::string Stamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+// Keeps the file at path under the fresh name kept, never replacing anything there: a hard link
+// where the file system has them (the file stays at path until it is replaced), else a rename.
+bool KeepAs(const std::string& path, const std::string& kept) {
+    if (link(path.c_str(), kept.c_str()) == 0) return true;
+    if (errno == EEXIST) return false;
+    return renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) == 0;
+}
+
+}  // namespace
+
+bool SettingsStore::LoadForReplace(const std::string& path, SettingsStore* store,
+                                   std::string* keptAs, std::string* error) {
+    FileState state;
+    *store = Load(path, &state, error);
+    keptAs->clear();
+    if (state == FileState::kRead) return true;
+    if (state == FileState::kUnreadable) return false;
+    // Two saves within a second: the second copy takes a number.
+    const std::string stem = path + ".bad-" + Stamp();
+    for (int n = 1; n <= 99; ++n) {
+        const std::string kept = n == 1 ? stem : stem + "-" + std::to_string(n);
+        if (KeepAs(path, kept)) {
+            *keptAs = kept;
+            return true;
+        }
+        if (errno != EEXIST) break;
+    }
+    return Fail(error, std::string("it could not be kept aside: ") + Reason(errno));
 }
 
 bool SettingsStore::Save(const std::string& path, std::string* error, int* errorNumber) const {
@@ -207,11 +247,9 @@ bool SettingsStore::Save(const std::string& path, std::string* error, int* error
     if (target.has_parent_path())
         std::filesystem::create_directories(target.parent_path(), ignored);
 
-    // A fresh name each time, created exclusively: nothing placed at it beforehand (a link, a
-    // stale file of a killed run) is written through or reused.
-    RemoveStaleTemporaries(target);
-    std::string temporary = path + ".tmp-XXXXXX";
-    const int fd = mkostemp(temporary.data(), O_CLOEXEC);
+    RemoveStaleTemporaries(path);
+    std::string temporary;
+    const int fd = CreateTemporaryBeside(path, &temporary);
     if (fd < 0) {
         if (errorNumber) *errorNumber = errno;
         return Fail(error, Reason(errno));
@@ -229,6 +267,11 @@ bool SettingsStore::Save(const std::string& path, std::string* error, int* error
     }
     SyncFolder(target.parent_path());  // so that the rename itself survives a crash
     return true;
+}
+
+bool SettingsStore::HoldsValues() const {
+    return std::any_of(sections_.begin(), sections_.end(),
+                       [](const Section& s) { return !s.values.empty(); });
 }
 
 const std::string* SettingsStore::Find(std::string_view section, std::string_view name) const {

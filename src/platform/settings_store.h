@@ -17,20 +17,29 @@ namespace platform {
 class SettingsStore {
   public:
     // Reads INI text leniently: lines that are neither sections nor "name=value" are skipped.
-    static SettingsStore Parse(std::string_view text);
+    // UTF-8 (with or without a byte-order mark) or UTF-16 with its mark; lines end in LF, CR LF
+    // or a CR alone.
+    static SettingsStore Parse(std::string_view bytes);
     std::string Serialize() const;
 
     // Ten users need a few kilobytes; anything much larger is not a profile of ours.
     static constexpr size_t kMaxFileBytes = 1 << 20;
 
     enum class FileState {
-        kRead,        // read (or missing: an empty store)
+        kRead,        // read (or missing, or blank: an empty store)
         kUnreadable,  // there, but not a regular file we can read whole: never to be replaced
+        kUnparsed,    // read, but not one value came of its bytes: replacing it would lose them
     };
     // The store kept in the file at path; empty when it is missing or cannot be read. Only a
     // regular file of at most kMaxFileBytes is read; state says which it was, error why not.
     static SettingsStore Load(const std::string& path, FileState* state = nullptr,
                               std::string* error = nullptr);
+    // The store to change and then save over the file at path. False (why in error) when the
+    // file is there but unreadable: it must not be replaced. An unparsed file is first kept
+    // beside it as "<path>.bad-YYYYMMDD-HHMMSS", named in keptAs ("" when nothing was kept),
+    // and the store starts empty; false when that cannot be done.
+    static bool LoadForReplace(const std::string& path, SettingsStore* store, std::string* keptAs,
+                               std::string* error);
     // Replaces the file at path in one step (a new temporary file in the same folder, synced,
     // renamed over it), creating its folder if needed; the file keeps its mode, a new one is
     // 0600. False when that failed, with the reason in error (and its errno in errorNumber); the
@@ -46,6 +55,8 @@ class SettingsStore {
     void SetString(std::string_view section, std::string_view name, std::string_view value);
 
   private:
+    bool HoldsValues() const;
+
     struct Value {
         std::string name;
         std::string text;

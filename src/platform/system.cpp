@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/guarded_files.h"
+
 namespace platform {
 
 namespace {
@@ -51,7 +53,15 @@ std::string UnescapeMountField(const std::string& field) {
 // or when it switches the folder off (the home folder itself) or is not an absolute path.
 std::string PicturesDirFromUserDirs() {
     std::string configHome = EnvOr("XDG_CONFIG_HOME", HomeFolder() + "/.config");
-    std::ifstream dirs(configHome + "/user-dirs.dirs");
+    // Read at every wallpaper check, so a FIFO or a device put there must neither block nor
+    // run on: the settings file's rules, with a limit far above any real one.
+    constexpr size_t kMaxUserDirsBytes = 64 * 1024;
+    std::string text;
+    bool missing = false;
+    if (!ReadRegularFile(configHome + "/user-dirs.dirs", kMaxUserDirsBytes, &text, &missing,
+                         nullptr))
+        return {};
+    std::istringstream dirs(text);
     const std::string key = "XDG_PICTURES_DIR=";
     std::string line;
     while (std::getline(dirs, line)) {

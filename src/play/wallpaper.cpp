@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/guarded_files.h"
+
 namespace wallpaper {
 
 namespace {
@@ -58,8 +60,8 @@ std::string WriteTemporaryCopy(const std::string& source, const std::string& tar
     // The folder is made only for a picture that is really there to install.
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(target).parent_path(), ignored);
-    std::string temporary = target + ".XXXXXX";
-    int to = ::mkostemp(temporary.data(), O_CLOEXEC);
+    std::string temporary;
+    int to = platform::CreateTemporaryBeside(target, &temporary);
     if (to < 0) {
         ::close(from);
         return {};
@@ -107,6 +109,8 @@ bool PlaceWithoutOverwrite(const std::string& temporary, const std::string& targ
 }
 
 bool CopyWithoutOverwrite(const std::string& source, const std::string& target) {
+    // A run killed while it copied (or placed) the picture left its temporary name behind.
+    platform::RemoveStaleTemporaries(target);
     if (::access(target.c_str(), F_OK) == 0) return false;
     std::string temporary = WriteTemporaryCopy(source, target);
     if (temporary.empty()) return false;

@@ -12,11 +12,12 @@ std::string InstalledPath(const std::string& folder, const std::string& name);
 
 // Copies source to target unless target exists, never replacing a file that appears under
 // target while the copy runs; makes target's folder when there is a picture to put in it. The
-// picture gets 0644 less the umask. False when nothing was installed.
+// picture gets 0644 less the umask. Temporary copies a killed run left beside target go first.
+// False when nothing was installed.
 bool CopyWithoutOverwrite(const std::string& source, const std::string& target);
 // The two halves of it: a complete copy of source under a fresh temporary name beside target
-// ("" on failure), then that copy put in place only if target is still free; the temporary
-// name is removed either way.
+// ("<target>.tmp-XXXXXX", "" on failure), then that copy put in place only if target is still
+// free; the temporary name is removed either way.
 std::string WriteTemporaryCopy(const std::string& source, const std::string& target);
 bool PlaceWithoutOverwrite(const std::string& temporary, const std::string& target);
 // Where neither hard links nor a rename that must not replace work: creates target exclusively

@@ -23,6 +23,53 @@ TEST(SettingsStoreParseTest, AByteOrderMarkDoesNotHideTheFirstSection) {
     EXPECT_EQ(store.GetInt("UsersInfo", "Volume", -1), 6);
 }
 
+// A profile as a person's editor may have saved it: each encoding and line end reads alike.
+std::string Utf16(const std::string& ascii, bool bigEndian) {
+    std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (char c : ascii) out += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+    return out;
+}
+
+std::string WithLineEnd(const std::string& text, const std::string& end) {
+    std::string out;
+    for (char c : text) out += c == '\n' ? end : std::string(1, c);
+    return out;
+}
+
+struct EncodingCase {
+    const char* form;
+    std::string bytes;
+};
+
+TEST(SettingsStoreParseTest, Utf16WithItsMarkAndEveryLineEndReadAlike) {
+    const std::string text =
+        "[UsersInfo]\nVolume=6\n\n[UsersInfo\\UserInfo02]\nName=Mina\nScene=3\n";
+    const EncodingCase cases[] = {
+        {"LF", text},
+        {"CR LF", WithLineEnd(text, "\r\n")},
+        {"CR", WithLineEnd(text, "\r")},
+        {"UTF-8 mark, CR", "\xEF\xBB\xBF" + WithLineEnd(text, "\r")},
+        {"UTF-16LE", Utf16(WithLineEnd(text, "\r\n"), false)},
+        {"UTF-16BE", Utf16(text, true)},
+        {"UTF-16LE, CR", Utf16(WithLineEnd(text, "\r"), false)},
+    };
+    for (const EncodingCase& c : cases) {
+        SCOPED_TRACE(c.form);
+        const SettingsStore store = SettingsStore::Parse(c.bytes);
+        EXPECT_EQ(store.GetInt("UsersInfo", "Volume", -1), 6);
+        EXPECT_EQ(store.GetString("UsersInfo\\UserInfo02", "Name", "?"), "Mina");
+        EXPECT_EQ(store.GetInt("UsersInfo\\UserInfo02", "Scene", -1), 3);
+    }
+    // Beyond ASCII: a Korean name (U+B3C4 U+B3C4 U+B9AC) and a surrogate pair, in UTF-16LE.
+    const char name[] = "\xFF\xFE[\0K\0]\0\n\0N\0=\0\xC4\xB3\xC4\xB3\xAC\xB9\x3D\xD8\x00\xDE";
+    EXPECT_EQ(SettingsStore::Parse(std::string(name, sizeof name - 1)).GetString("K", "N", "?"),
+              "\xEB\x8F\x84\xEB\x8F\x84\xEB\xA6\xAC\xF0\x9F\x98\x80");
+    // A lone surrogate is not UTF-16: nothing of it is read.
+    const char lone[] = "\xFF\xFE[\0K\0]\0\n\0N\0=\0\x00\xD8";
+    EXPECT_EQ(SettingsStore::Parse(std::string(lone, sizeof lone - 1)).GetString("K", "N", "?"),
+              "?");
+}
+
 TEST(SettingsStoreParseTest, ReadsSectionsLenientlyAndWithoutRegardToCase) {
     const SettingsStore store = SettingsStore::Parse(
         "Stray=1\r\n"
@@ -213,6 +260,63 @@ TEST_F(SettingsStoreFileTest, WhatIsNotAWholeReadableFileIsUnreadableAndLoadsNot
     SettingsStore::FileState state = SettingsStore::FileState::kUnreadable;
     SettingsStore::Load((folder / "missing").string(), &state);
     EXPECT_EQ(state, SettingsStore::FileState::kRead);
+}
+
+TEST_F(SettingsStoreFileTest, AFileThatYieldsNoValueIsUnparsedAndKeptAsideBeforeItIsReplaced) {
+    fs::create_directories(folder / "Meridak");
+    struct Case {
+        const char* what;
+        std::string bytes;
+        SettingsStore::FileState state;
+    };
+    const Case cases[] = {
+        {"binary", std::string("\x00\x01\xFE[x\x00=", 7), SettingsStore::FileState::kUnparsed},
+        {"UTF-16 without its mark",
+         std::string("[\0U\0]\0\n\0V\0=\0"
+                     "1\0",
+                     16),
+         SettingsStore::FileState::kUnparsed},
+        {"sections without values", "[UsersInfo]\n[Display]\n",
+         SettingsStore::FileState::kUnparsed},
+        {"blank", " \r\n\t\n", SettingsStore::FileState::kRead},
+        {"empty", "", SettingsStore::FileState::kRead},
+        {"one value", "[Other]\nx=1\n", SettingsStore::FileState::kRead},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << c.bytes;
+        SettingsStore::FileState state = SettingsStore::FileState::kUnreadable;
+        std::string error;
+        SettingsStore::Load(path, &state, &error);
+        EXPECT_EQ(state, c.state);
+        EXPECT_EQ(error.empty(), c.state == SettingsStore::FileState::kRead);
+
+        SettingsStore store;
+        std::string keptAs;
+        ASSERT_TRUE(SettingsStore::LoadForReplace(path, &store, &keptAs, &error)) << error;
+        if (c.state == SettingsStore::FileState::kRead) {
+            EXPECT_EQ(keptAs, "");
+            EXPECT_EQ(OtherFiles(), std::vector<std::string>{});
+            continue;
+        }
+        // Dodoree.conf.bad-YYYYMMDD-HHMMSS, holding the bytes as they were.
+        ASSERT_EQ(OtherFiles().size(), 1u);
+        EXPECT_EQ(fs::path(keptAs).filename(), OtherFiles().front());
+        EXPECT_EQ(OtherFiles().front().size(),
+                  std::string("Dodoree.conf.bad-20261219-184535").size());
+        EXPECT_EQ(ReadWholeFile(keptAs), c.bytes);
+        store.SetInt("UsersInfo", "Volume", 2);
+        ASSERT_TRUE(store.Save(path));
+        EXPECT_EQ(ReadWholeFile(keptAs), c.bytes) << "the copy is not the file saved";
+        EXPECT_EQ(SettingsStore::Load(path).GetInt("UsersInfo", "Volume", -1), 2);
+        // Kept again within the same second: a second name, the first copy untouched.
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << c.bytes;
+        std::string second;
+        ASSERT_TRUE(SettingsStore::LoadForReplace(path, &store, &second, &error));
+        EXPECT_NE(second, keptAs);
+        EXPECT_EQ(ReadWholeFile(second), c.bytes);
+        for (const std::string& name : OtherFiles()) fs::remove(folder / "Meridak" / name);
+    }
 }
 
 TEST_F(SettingsStoreFileTest, AFileWithoutReadPermissionIsUnreadable) {

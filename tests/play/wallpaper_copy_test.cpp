@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -42,6 +43,26 @@ TEST_F(WallpaperCopyTest, CopiesTheWholePictureUnderItsName) {
     EXPECT_TRUE(wallpaper::CopyWithoutOverwrite(source.string(), target.string()));
     EXPECT_EQ(ReadWholeFile(target), ReadWholeFile(source));
     EXPECT_EQ(FolderNames(), std::vector<std::string>({"corra.bmp"})) << "no temporary left";
+}
+
+TEST_F(WallpaperCopyTest, TemporaryCopiesAKilledRunLeftGoAtTheNextInstall) {
+    const std::string temporary = wallpaper::WriteTemporaryCopy(source.string(), target.string());
+    ASSERT_EQ(temporary.size(), target.string().size() + std::string(".tmp-XXXXXX").size());
+    EXPECT_EQ(temporary.rfind(target.string() + ".tmp-", 0), 0u) << temporary;
+    // Killed with a partial copy; then killed again after placing the picture.
+    std::ofstream(target.string() + ".tmp-Ab12Cd") << "part of a pict";
+    std::ofstream(root / "folder/corra.bmp.tmp") << "older";
+    std::ofstream(root / "folder/mimsi.bmp.tmp-Ab12Cd") << "another picture's, kept";
+    std::ofstream(root / "folder/corra.bmp.tmp-toolong") << "not of our naming, kept";
+    std::ofstream(root / "folder/corra.bmp.backup") << "the child's own, kept";
+    EXPECT_TRUE(wallpaper::CopyWithoutOverwrite(source.string(), target.string()));
+    EXPECT_EQ(ReadWholeFile(target), ReadWholeFile(source));
+    std::ofstream(target.string() + ".tmp-Zz9yX8") << "left beside the placed picture";
+    EXPECT_FALSE(wallpaper::CopyWithoutOverwrite(source.string(), target.string()));
+    std::vector<std::string> names = FolderNames();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, std::vector<std::string>({"corra.bmp", "corra.bmp.backup",
+                                               "corra.bmp.tmp-toolong", "mimsi.bmp.tmp-Ab12Cd"}));
 }
 
 TEST_F(WallpaperCopyTest, AnInstalledPictureIsNeverReplaced) {

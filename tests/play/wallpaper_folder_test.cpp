@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -69,6 +70,25 @@ TEST_F(WallpaperFolderTest, InvalidOrSwitchedOffPlacesFallBackToThePicturesFolde
         WriteUserDirs(root / "home/.config", std::string("XDG_PICTURES_DIR=") + off + "\n");
         EXPECT_EQ(platform::WallpaperFolder(), fallback) << off;
     }
+}
+
+// Read at every wallpaper check: what is not a small regular file is passed over at once.
+TEST_F(WallpaperFolderTest, AUserDirsFileThatIsNoSmallRegularFileIsPassedOver) {
+    const fs::path config = root / "home/.config";
+    fs::create_directories(config);
+    const fs::path dirs = config / "user-dirs.dirs";
+    const std::string fallback = (root / "home/Pictures/Dodoree").string();
+    const std::string line = "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
+    ASSERT_EQ(::mkfifo(dirs.c_str(), 0600), 0);
+    EXPECT_EQ(platform::WallpaperFolder(), fallback) << "a FIFO, with no writer";
+    fs::remove(dirs);
+    fs::create_symlink("/dev/zero", dirs);
+    EXPECT_EQ(platform::WallpaperFolder(), fallback) << "a device";
+    fs::remove(dirs);
+    std::ofstream(dirs) << line << std::string(64 * 1024, '#');
+    EXPECT_EQ(platform::WallpaperFolder(), fallback) << "over 64 KiB";
+    std::ofstream(dirs, std::ios::trunc) << line << std::string(60 * 1024, '#');
+    EXPECT_EQ(platform::WallpaperFolder(), (root / "home/Bilder/Dodoree").string()) << "below";
 }
 
 TEST_F(WallpaperFolderTest, TheBracedHomeIsExpandedToo) {
