@@ -29,6 +29,13 @@ platform::Point PlaceLabelText(int boxWidth, int boxHeight, int textWidth, int t
     return p;
 }
 
+int LabelTextWidth(const std::string& text, int fontHeight) {
+    platform::TextBitmap rendered;
+    if (text.empty() || !platform::TextRenderer::Default().RenderLine(text, fontHeight, &rendered))
+        return 0;
+    return rendered.width;
+}
+
 std::vector<uint32_t> ComposeLabelFace(int width, int height, const platform::TextBitmap* text,
                                        unsigned format) {
     width = std::max(0, width);

@@ -22,6 +22,9 @@ constexpr unsigned kLabelRight = 2;
 platform::Point PlaceLabelText(int boxWidth, int boxHeight, int textWidth, int textHeight,
                                unsigned format);
 
+// The width of text rendered at fontHeight pixels; 0 for no text or no font.
+int LabelTextWidth(const std::string& text, int fontHeight);
+
 // The label's face: white, with the text's coverage drawn in black at its placement.
 // 0xAARRGGBB, opaque, rows top first. text may be null (a plain white box).
 std::vector<uint32_t> ComposeLabelFace(int width, int height, const platform::TextBitmap* text,

@@ -2,11 +2,14 @@
 
 #include "profile/profile_store.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
 #include "app/game_app.h"
 #include "app/message_box.h"
+#include "app/name_text.h"
+#include "platform/settings_file.h"
 #include "platform/settings_store.h"
 #include "platform/system.h"
 #include "profile/save_failure.h"
@@ -43,19 +46,14 @@ using profile::PointName;
 using profile::UserSection;
 
 constexpr int kDefaultVolume = 4;
-constexpr int kHighestVolume = 7;
 
-// The store in the settings file, to be changed and saved; false (said on stderr) when the file
-// is there but cannot be read: saving over it would lose every child's records.
-bool LoadForSave(const std::string& path, platform::SettingsStore* store) {
-    platform::SettingsStore::FileState state;
-    std::string error;
-    *store = platform::SettingsStore::Load(path, &state, &error);
-    if (state == platform::SettingsStore::FileState::kRead) return true;
-    std::fprintf(stderr, "dodoree: %s cannot be read (%s); nothing was saved over it\n",
-                 path.c_str(), error.c_str());
-    return false;
+// A name as the entry field would have taken it: no control characters, cut at its limit.
+std::string FittedName(const std::string& stored) {
+    NameText field;
+    field.Set(stored);
+    return field.Text();
 }
+constexpr int kHighestVolume = 7;
 
 // Saves the store; a failure is said on stderr, with its errno in errorNumber (the old file
 // stays as it was).
@@ -76,7 +74,7 @@ void CGameApp::LoadProfile() {
     platform::SettingsStore::FileState state;
     std::string error;
     const auto store = platform::SettingsStore::Load(path, &state, &error);
-    if (state == platform::SettingsStore::FileState::kUnreadable) {
+    if (state != platform::SettingsStore::FileState::kRead) {
         std::fprintf(stderr, "dodoree: %s cannot be read (%s); playing with the default settings\n",
                      path.c_str(), error.c_str());
     }
@@ -94,9 +92,12 @@ void CGameApp::LoadProfile() {
         const std::string section = UserSection(slot);
         CUserInfo& user = m_users[slot];
         user.Clear();
-        user.m_name = store.GetString(section, "Name", "");
+        user.m_name = FittedName(store.GetString(section, "Name", ""));
         user.SetScene(store.GetInt(section, "Scene", 0));  // out of 0..5: stays 0
-        for (int j = 0; j < 5; ++j) user.SetPoint(j, store.GetInt(section, PointName(j), 0));
+        for (int j = 0; j < 5; ++j) {
+            const int stored = store.GetInt(section, PointName(j), 0);
+            user.SetPoint(j, std::clamp(stored, -profile::kPointLimit, profile::kPointLimit));
+        }
     }
 }
 
@@ -105,7 +106,7 @@ void CGameApp::LoadProfile() {
 void CGameApp::SaveSettings() {
     const std::string path = platform::SettingsFilePath();
     platform::SettingsStore store;
-    if (!LoadForSave(path, &store)) return;
+    if (!platform::LoadSettingsForSave(path, &store)) return;
     store.SetInt(kSettingsSection, "Movie", m_movieOn ? 1 : 0);
     store.SetInt(kSettingsSection, "PlayEasy", m_playEasy ? 1 : 0);
     store.SetInt(kSettingsSection, "Replay", m_replayOn ? 1 : 0);
@@ -116,7 +117,7 @@ void CGameApp::SaveSettings() {
 void CGameApp::SaveUsers() {
     const std::string path = platform::SettingsFilePath();
     platform::SettingsStore store;
-    if (!LoadForSave(path, &store)) {
+    if (!platform::LoadSettingsForSave(path, &store)) {
         ShowPlainMessage(profile::SaveFailureText(0));
         return;
     }

@@ -12,6 +12,9 @@ namespace profile {
 
 inline constexpr char kSettingsSection[] = "UsersInfo";
 inline constexpr int kUserCount = 10;
+// Points as read from the file lie within +-kPointLimit: no play comes near it, and a record's
+// five of them add up with room to spare.
+inline constexpr int kPointLimit = 99'999'999;
 
 // "UsersInfo\UserInfo01" for slot 0 ... "UsersInfo\UserInfo10" for slot 9.
 std::string UserSection(int slot);

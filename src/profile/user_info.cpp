@@ -44,6 +44,7 @@ int CUserInfo::RaiseScene(int value) {
     return SetScene(value);
 }
 
-int CUserInfo::TotalPoints() const {
-    return std::accumulate(m_points, m_points + 5, 0);
+// In 64 bits: five points of any int sum without overflow.
+int64_t CUserInfo::TotalPoints() const {
+    return std::accumulate(m_points, m_points + 5, int64_t{0});
 }

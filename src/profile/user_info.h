@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // One child's record: a name, the highest stage passed (0..5) and the best points per stage.
@@ -15,7 +16,7 @@ class CUserInfo {
     int SetScene(int value);
     int GetScene() const { return m_scene; }
     int RaiseScene(int value);
-    int TotalPoints() const;
+    int64_t TotalPoints() const;
 
     std::string m_name;
     int m_scene = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -89,6 +90,41 @@ TEST_F(ProfileTest, LoadsUserRecordsAndDropsProgressOutOfRange) {
     for (int i = 2; i < 9; ++i) EXPECT_TRUE(users[i].IsEmpty());
 }
 
+TEST_F(ProfileTest, PointsAreReadWithinTheirLimitAndTotalWithoutOverflow) {
+    struct Case {
+        const char* stored;
+        int loaded;
+    };
+    const Case cases[] = {{"2147483647", 99'999'999}, {"-2147483648", -99'999'999},
+                          {"100000000", 99'999'999},  {"-99999999", -99'999'999},
+                          {"99999999", 99'999'999},   {"-40", -40}};
+    std::string text;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        text += "[UsersInfo\\UserInfo0" + std::to_string(i + 1) +
+                "]\nName=N\nPoint1=" + cases[i].stored + "\nPoint2=" + cases[i].stored + "\n";
+    }
+    WriteSettings(text);
+    app().LoadProfile();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].stored);
+        EXPECT_EQ(app().m_users[i].GetPoint(0), cases[i].loaded);
+        EXPECT_EQ(app().m_users[i].TotalPoints(), 2 * int64_t{cases[i].loaded});
+    }
+}
+
+TEST_F(ProfileTest, NamesAreReadAsTheEntryFieldWouldHaveTakenThem) {
+    const std::string syllable = "\xEB\x8F\x84";  // two of the field's bytes
+    WriteSettings("[UsersInfo\\UserInfo01]\nName=" + std::string(104000, 'a') +
+                  "\n[UsersInfo\\UserInfo02]\nName=" + Repeat(syllable, 13) +
+                  "\n[UsersInfo\\UserInfo03]\nName=ab" + Repeat(syllable, 12) +
+                  "\n[UsersInfo\\UserInfo04]\nName=Mi\\nna\x01\n");
+    app().LoadProfile();
+    EXPECT_EQ(app().m_users[0].m_name, std::string(24, 'a'));
+    EXPECT_EQ(app().m_users[1].m_name, Repeat(syllable, 12));
+    EXPECT_EQ(app().m_users[2].m_name, "ab" + Repeat(syllable, 11)) << "cut at a whole character";
+    EXPECT_EQ(app().m_users[3].m_name, "Mina") << "no control characters";
+}
+
 TEST_F(ProfileTest, SavedUsersAndSettingsReadBackWithAwkwardNames) {
     app().m_users[0].m_name = "a=b [c] ;d #e \\f\ng";
     app().m_users[0].SetScene(4);
@@ -106,7 +142,8 @@ TEST_F(ProfileTest, SavedUsersAndSettingsReadBackWithAwkwardNames) {
     fs::create_directories(fs::path(platform::SettingsFilePath()).parent_path());
     fs::copy_file(path, platform::SettingsFilePath());
     again.LoadProfile();
-    EXPECT_EQ(again.m_users[0].m_name, "a=b [c] ;d #e \\f\ng");
+    // The entry field takes no line break: it is dropped as the name is read.
+    EXPECT_EQ(again.m_users[0].m_name, "a=b [c] ;d #e \\fg");
     EXPECT_EQ(again.m_users[0].GetScene(), 4);
     EXPECT_EQ(again.m_users[0].GetPoint(3), 1230);
     EXPECT_EQ(again.m_users[9].m_name, "\xEB\x8F\x84\xEB\x8F\x84\xEB\xA6\xAC");

@@ -1,5 +1,6 @@
 #include "front/users/select_scene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/game_app.h"
@@ -74,7 +75,10 @@ int CUserSelectScene::Enter(int param) {
         // A slot without a name shows no points, not even a 0.
         const std::string points = user.m_name.empty() ? "" : std::to_string(user.TotalPoints());
         m_pointLabels[slot] = std::make_unique<CNameLabel>();
-        m_pointLabels[slot]->Create(points, {550, 56 + 40 * slot, 550 + 50, 56 + 40 * slot + 16},
+        // Points too long for the plank's field (no play earns them, a hand-edited file may hold
+        // them) widen it towards the name, so that every figure shows whole.
+        const int pointsLeft = std::min(550, 600 - LabelTextWidth(points, 16));
+        m_pointLabels[slot]->Create(points, {pointsLeft, 56 + 40 * slot, 600, 56 + 40 * slot + 16},
                                     screen, kLabelRight, 16, 0);
         m_stones[slot] =
             AddSprite("Data\\UserSel\\StoneBtn.bmp", 1, {252, 48 + 40 * slot}, 1, 3, 0);
