@@ -94,6 +94,26 @@ TEST_F(UserScreensTest, TheCurrentChildsStoneIsSelectedAndKeepsItsLook) {
     EXPECT_NE(s.m_pointLabels[0]->GetFace(), s.m_pointLabels[1]->GetFace());
 }
 
+TEST_F(UserScreensTest, EveryTotalOfTheLoadedRangeShowsWholeBesideTheName) {
+    for (int j = 0; j < 5; ++j) {
+        t.app->m_users[0].SetPoint(j, 99'999'999);
+        t.app->m_users[3].SetPoint(j, -99'999'999);
+    }
+    t.app->m_users[5].m_name = "Mina";
+    t.app->m_users[5].SetPoint(4, 1200);
+    CUserSelectScene& s = EnterSelect();
+    ASSERT_GT(LabelTextWidth("499999995", 16), 50) << "wider than the plank's field";
+    for (const auto& [slot, text] :
+         {std::pair{0, "499999995"}, std::pair{3, "-499999995"}, std::pair{5, "1200"}}) {
+        SCOPED_TRACE(text);
+        const platform::Rect box = s.m_pointLabels[slot]->GetRect();
+        EXPECT_EQ(box.right, 600);
+        EXPECT_GE(box.Width(), LabelTextWidth(text, 16));
+        EXPECT_GT(box.left, s.m_nameLabels[slot]->GetRect().right) << "clear of the name";
+    }
+    EXPECT_EQ(s.m_pointLabels[5]->GetRect().left, 550) << "a usual total keeps the plank's field";
+}
+
 TEST_F(UserScreensTest, LeavingWithUnsavedRecordsAsksToSaveThenToLeave) {
     t.app->m_usersDirty = 1;
     CUserSelectScene& s = EnterSelect();
