@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the BMP reader, then runs the pixel operations on whatever it accepts:
 // nothing may read or write outside the file or the buffers.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
@@ -17,12 +18,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     image.ColorCount();
     image.PixelAddress(0, 0);
     image.PixelAddress(image.GetWidth() - 1, image.GetHeight() - 1);
-    // The first two colours of the picture's own palette stand for the scene's: mapping all 256
-    // of a picture's colours onto a full palette costs 65,536 distance steps a run, which held
-    // the target to a hundred runs a second, and reaches no code that two entries do not.
-    CScenePalette whole;
+    // The first two colours of the picture's own table stand for the scene palette: a full
+    // palette of its 256 (with its exact-colour index, and up to 65,536 distance steps to map
+    // onto it) held the target to a hundred runs a second, and reaches no code that two do not.
     PaletteEntry first[2];
-    const int colours = whole.CreateFromImage(&image) ? whole.GetPaletteEntries(0, 2, first) : 0;
+    const int colours = image.ColorTable() ? std::min(image.ColorCount(), 2) : 0;
+    for (int i = 0; i < colours; ++i) {
+        const DibColor& c = image.ColorTable()[i];
+        first[i] = PaletteEntry{c.red, c.green, c.blue, 0};
+    }
     CScenePalette palette;
     if (colours > 0 && palette.CreatePalette(first, colours) && image.HasUsablePixels() &&
         static_cast<int64_t>(image.GetWidth()) * image.GetHeight() <= (1 << 20)) {
