@@ -209,12 +209,15 @@ std::vector<std::string> CheckVoices(const std::string& root, std::vector<std::s
     std::vector<std::string> problems;
     const std::vector<VoicedPiece> pieces = Pieces();
     std::vector<std::optional<music::VoiceBalance>> balances(pieces.size());
-    datagen::ForEachInParallel(
-        pieces.size(), int(std::max(1u, std::thread::hardware_concurrency())), [&](size_t i) {
-            const std::optional<std::vector<float>> mix = ReadTreeSamples(root, pieces[i].path);
-            if (!mix) return;  // the format check reports it
-            balances[i] = music::MeasureVoiceBalance(*mix, pieces[i].piece, pieces[i].voices);
-        });
+    // Each job holds a synthesiser with its sound font and the piece's parts: a few at a time keep
+    // the check's memory near a gigabyte on a machine with many cores.
+    constexpr unsigned kMostJobs = 4;
+    const int jobs = int(std::clamp(std::thread::hardware_concurrency(), 1u, kMostJobs));
+    datagen::ForEachInParallel(pieces.size(), jobs, [&](size_t i) {
+        const std::optional<std::vector<float>> mix = ReadTreeSamples(root, pieces[i].path);
+        if (!mix) return;  // the format check reports it
+        balances[i] = music::MeasureVoiceBalance(*mix, pieces[i].piece, pieces[i].voices);
+    });
     for (size_t i = 0; i < pieces.size(); ++i) {
         if (balances[i]) CheckBalance(pieces[i], *balances[i], problems, report);
     }
