@@ -144,6 +144,7 @@ void CGameApp::SwitchScene(CScene* next, int param) {
     if (m_pView != nullptr && m_pView->IsWindow()) m_pView->EnableWindow(false);
     if (m_pView != nullptr) m_pView->ForgetHeldMovieDone();
     if (m_pScene != nullptr) m_pScene->Leave();
+    if (m_history != nullptr) m_history->Finish();  // a scene's history lines reach the disc
     m_pScene = next;
     // The old scene's sounds are gone: the device changes its pace unheard.
     if (next != nullptr) m_platform.sound.SetPrompt(next->AnswersKeysWithSound());

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "media/sound_manager.h"
+#include "profile/play_history.h"
 #include "profile/profile_store.h"
 #include "profile/user_info.h"
 
@@ -68,6 +69,9 @@ class CGameApp {
     int RecordStageResult(int points, int stage);
     int RecordProgress(int stage);
     int GetCurrentProgress() const;
+    // Appends the current child's evaluated stage or course to the play history (and traces
+    // it); nothing without a current child.
+    void AppendPlayHistory(int stage, int course, int percent, int points, int passed);
 
     platform::Platform& Platform() { return m_platform; }
     CFrm* MainWindow() { return m_pMainWnd; }
@@ -103,6 +107,7 @@ class CGameApp {
     uint32_t m_waveVolume = 0;  // the game's own master volume, both channels
     int m_exitCode = 0;         // 1 once a scene could not be entered
     std::map<uint32_t, CScene*> m_sceneOverrides;
+    std::unique_ptr<profile::HistoryWriter> m_history;  // opened by the first line it writes
 };
 
 // The one application object (the old framework's application accessor).

@@ -113,6 +113,10 @@ std::string SettingsFilePath() {
     return ConfigFolder() + "/Dodoree.conf";
 }
 
+std::string HistoryFilePath() {
+    return EnvOr("XDG_DATA_HOME", HomeFolder() + "/.local/share") + "/Meridak/Dodoree/history.tsv";
+}
+
 std::string WallpaperFolder() {
     std::string pictures = EnvOr("XDG_PICTURES_DIR", "");
     if (!pictures.starts_with('/')) pictures = PicturesDirFromUserDirs();  // relative: invalid

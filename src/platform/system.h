@@ -19,6 +19,8 @@ std::string FindDiscRoot();
 std::string ConfigFolder();
 // The settings file: ConfigFolder()/Dodoree.conf.
 std::string SettingsFilePath();
+// The play history: $XDG_DATA_HOME/Meridak/Dodoree/history.tsv (default ~/.local/share/...).
+std::string HistoryFilePath();
 
 // Where wallpaper pictures go: Dodoree in the pictures folder ($XDG_PICTURES_DIR when it is an
 // absolute path, else the XDG_PICTURES_DIR line of $XDG_CONFIG_HOME/user-dirs.dirs, else

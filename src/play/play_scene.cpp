@@ -92,6 +92,7 @@ void CPlayScene::TraceResult(int course, int percent, int points, int passed) {
     GameApp()->TraceEvent("result " + std::to_string(stageNumber) + " " + std::to_string(course) +
                           " " + std::to_string(percent) + " " + std::to_string(points) + " " +
                           std::to_string(passed));
+    GameApp()->AppendPlayHistory(stageNumber, course, percent, points, passed);
 }
 
 int CPlayScene::RecordResult(int points) {

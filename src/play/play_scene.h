@@ -110,7 +110,8 @@ class CPlayScene : public CScene {
     int IsWallpaperOffered(int points);
 
     // Results. Traces "result STAGE COURSE PERCENT POINTS PASSED" as the stage evaluates a
-    // result (course -1 where there is none; percent -1 and passed 1 without a pass mark).
+    // result (course -1 where there is none; percent -1 and passed 1 without a pass mark), and
+    // appends it to the current child's play history.
     void TraceResult(int course, int percent, int points, int passed);
     // Records the points of stageNumber for the current user and traces "record STAGE POINTS"
     // when there is one. Returns what the application's RecordStageResult returns.

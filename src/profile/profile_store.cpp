@@ -36,16 +36,7 @@ int CountUsedRecords(const CUserInfo* users, int* firstUsed) {
     return used;
 }
 
-}  // namespace profile
-
 namespace {
-
-using profile::kSettingsSection;
-using profile::kUserCount;
-using profile::PointName;
-using profile::UserSection;
-
-constexpr int kDefaultVolume = 4;
 
 // A name as the entry field would have taken it: no control characters, cut at its limit.
 std::string FittedName(const std::string& stored) {
@@ -53,6 +44,36 @@ std::string FittedName(const std::string& stored) {
     field.Set(stored);
     return field.Text();
 }
+
+}  // namespace
+
+void ReadUsers(const platform::SettingsStore& store, CUserInfo* users) {
+    for (int slot = 0; slot < kUserCount; ++slot) {
+        const std::string section = UserSection(slot);
+        CUserInfo& user = users[slot];
+        user.Clear();
+        user.m_name = FittedName(store.GetString(section, "Name", ""));
+        user.SetScene(store.GetInt(section, "Scene", 0));  // out of 0..5: stays 0
+        for (int j = 0; j < 5; ++j) {
+            const int stored = store.GetInt(section, PointName(j), 0);
+            user.SetPoint(j, std::clamp(stored, -kPointLimit, kPointLimit));
+        }
+        user.m_record = store.GetInt(section, kRecordName, 0);
+    }
+}
+
+}  // namespace profile
+
+namespace {
+
+using profile::kRecordName;
+using profile::kSettingsSection;
+using profile::kUserCount;
+using profile::PointName;
+using profile::UserSection;
+
+constexpr int kDefaultVolume = 4;
+
 constexpr int kHighestVolume = 7;
 
 // Saves the store; a failure is said on stderr, with its errno in errorNumber (the old file
@@ -88,17 +109,7 @@ void CGameApp::LoadProfile() {
     const int volume = store.GetInt(kSettingsSection, "Volume", kDefaultVolume);
     m_volume = volume >= 0 && volume <= kHighestVolume ? volume : kDefaultVolume;
 
-    for (int slot = 0; slot < kUserCount; ++slot) {
-        const std::string section = UserSection(slot);
-        CUserInfo& user = m_users[slot];
-        user.Clear();
-        user.m_name = FittedName(store.GetString(section, "Name", ""));
-        user.SetScene(store.GetInt(section, "Scene", 0));  // out of 0..5: stays 0
-        for (int j = 0; j < 5; ++j) {
-            const int stored = store.GetInt(section, PointName(j), 0);
-            user.SetPoint(j, std::clamp(stored, -profile::kPointLimit, profile::kPointLimit));
-        }
-    }
+    profile::ReadUsers(store, m_users);
 }
 
 // Each save rewrites only its own values: the settings written at exit must not store (or
@@ -127,6 +138,8 @@ void CGameApp::SaveUsers() {
         store.SetString(section, "Name", user.m_name);
         store.SetInt(section, "Scene", user.m_scene);
         for (int j = 0; j < 5; ++j) store.SetInt(section, PointName(j), user.GetPoint(j));
+        // Only a slot refilled since the count began has one: older profiles stay as they were.
+        if (user.m_record != 0) store.SetInt(section, kRecordName, user.m_record);
     }
     // Still dirty when the file could not be replaced: the child is told why, and asked again
     // on leaving.

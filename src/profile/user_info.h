@@ -21,4 +21,7 @@ class CUserInfo {
     std::string m_name;
     int m_scene = 0;
     int m_points[5] = {};
+    // Which of the children the slot has held (0 in profiles older than the count); it tells a
+    // child's history lines from those of the slot's earlier children, so Clear keeps it.
+    int m_record = 0;
 };

@@ -22,13 +22,13 @@ GameRun GameRun::Start(const std::string& binary, const std::string& script,
     fs::create_directories(run.folder + "/shots");
     std::ofstream(run.folder + "/script.txt") << script;
     std::string dir = workingDir.empty() ? std::string(DODOREE_BUILD_DIR) : workingDir;
-    std::string command = "cd '" + dir + "' && XDG_CONFIG_HOME='" + run.folder +
-                          "/config' XDG_RUNTIME_DIR='" + run.folder + "' XDG_PICTURES_DIR='" +
-                          run.folder + "/pictures' SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy " +
-                          environment + " '" + binary + "' --headless --script '" + run.folder +
-                          "/script.txt' --trace '" + run.folder + "/trace.txt' --shots '" +
-                          run.folder + "/shots' " + extraArgs + " >'" + run.folder +
-                          "/output.txt' 2>&1";
+    std::string command =
+        "cd '" + dir + "' && XDG_CONFIG_HOME='" + run.folder + "/config' XDG_DATA_HOME='" +
+        run.folder + "/data' XDG_RUNTIME_DIR='" + run.folder + "' XDG_PICTURES_DIR='" + run.folder +
+        "/pictures' SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy " + environment + " '" + binary +
+        "' --headless --script '" + run.folder + "/script.txt' --trace '" + run.folder +
+        "/trace.txt' --shots '" + run.folder + "/shots' " + extraArgs + " >'" + run.folder +
+        "/output.txt' 2>&1";
     int status = std::system(command.c_str());
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     std::ifstream trace(run.folder + "/trace.txt");

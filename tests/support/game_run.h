@@ -1,7 +1,7 @@
 #pragma once
 
 // Runs the game program as a child process on the headless backend with a script, in a
-// folder of its own (settings, lock, shots, trace), and reads back what it left.
+// folder of its own (settings, history, lock, shots, trace), and reads back what it left.
 
 #include <cstdint>
 #include <string>
@@ -11,7 +11,7 @@ struct GameRun {
     // Writes script into a fresh folder and runs binary there with --headless --script
     // --trace --shots and extraArgs; the working directory is workingDir (the build folder,
     // which holds Data, when empty). environment ("NAME='value' ...") overrides the folder's
-    // own settings, lock and pictures places, so two runs can share one of them.
+    // own settings, history, lock and pictures places, so two runs can share one of them.
     static GameRun Start(const std::string& binary, const std::string& script,
                          const std::string& extraArgs = "", const std::string& workingDir = "",
                          const std::string& environment = "");

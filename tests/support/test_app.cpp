@@ -28,6 +28,7 @@ TestApp::TestApp() {
     fs::remove_all(folder);
     fs::create_directories(folder);
     ::setenv("XDG_CONFIG_HOME", (folder + "/config").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (folder + "/data").c_str(), 1);  // the play history
     ::setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
     trace = std::make_unique<platform::Trace>(clock, folder + "/trace.txt");
     platform.reset(new platform::Platform{clock, services, services, sound, services, screen,

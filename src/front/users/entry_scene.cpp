@@ -138,6 +138,7 @@ int CUserEntryScene::Confirm() {
     StopClock();
     app->m_users[m_slot].Clear();
     app->m_users[m_slot].m_name = name;
+    ++app->m_users[m_slot].m_record;
     int only = -1;
     if (profile::CountUsedRecords(app->m_users, &only) == 1) {
         // A first child starts the course at once.
