@@ -14,18 +14,36 @@
 const char kUsage[] =
     "usage: dodoree [--windowed] [--headless] [--script FILE] [--trace FILE] [--shots DIR]\n"
     "               [--enter SCENE[:PARAM]] [--user N]\n"
+    "       dodoree --report[=csv]\n"
     "       dodoree --help | --version\n";
 
 namespace {
 
-enum Option { kWindowed = 256, kHeadless, kScript, kTrace, kShots, kEnter, kUser, kHelp, kVersion };
+enum Option {
+    kWindowed = 256,
+    kHeadless,
+    kScript,
+    kTrace,
+    kShots,
+    kEnter,
+    kUser,
+    kHelp,
+    kVersion,
+    kReport
+};
 
 constexpr option kOptions[] = {
-    {"windowed", no_argument, nullptr, kWindowed},   {"headless", no_argument, nullptr, kHeadless},
-    {"script", required_argument, nullptr, kScript}, {"trace", required_argument, nullptr, kTrace},
-    {"shots", required_argument, nullptr, kShots},   {"enter", required_argument, nullptr, kEnter},
-    {"user", required_argument, nullptr, kUser},     {"help", no_argument, nullptr, kHelp},
-    {"version", no_argument, nullptr, kVersion},     {nullptr, 0, nullptr, 0},
+    {"windowed", no_argument, nullptr, kWindowed},
+    {"headless", no_argument, nullptr, kHeadless},
+    {"script", required_argument, nullptr, kScript},
+    {"trace", required_argument, nullptr, kTrace},
+    {"shots", required_argument, nullptr, kShots},
+    {"enter", required_argument, nullptr, kEnter},
+    {"user", required_argument, nullptr, kUser},
+    {"help", no_argument, nullptr, kHelp},
+    {"version", no_argument, nullptr, kVersion},
+    {"report", optional_argument, nullptr, kReport},
+    {nullptr, 0, nullptr, 0},
 };
 
 std::string Quoted(const std::string& text) {
@@ -180,6 +198,12 @@ CommandLine ReadCommandLine(int argc, char** argv) {
                 return line;
             case kVersion:
                 line.action = CommandLine::Action::kVersion;
+                return line;
+            case kReport:
+                if (!value.empty() && value != "csv")
+                    return refuse("--report takes csv or no value, not " + Quoted(value));
+                line.action = CommandLine::Action::kReport;
+                line.reportCsv = !value.empty();
                 return line;
             case 1:
                 return refuse("unexpected argument " + Quoted(value));

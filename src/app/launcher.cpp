@@ -11,6 +11,7 @@
 
 #include "app/command_line.h"
 #include "app/game_app.h"
+#include "app/teacher_report.h"
 #include "platform/backend.h"
 #include "platform/data_home.h"
 #include "platform/movie_decoder.h"
@@ -61,6 +62,8 @@ int RunDodoree(int argc, char** argv, const std::function<void(CGameApp&)>& prep
         case CommandLine::Action::kVersion:
             std::fputs(kVersionText, stdout);
             return 0;
+        case CommandLine::Action::kReport:
+            return PrintTeacherReport(line.reportCsv);
         case CommandLine::Action::kRefuse:
             std::fprintf(stderr, "dodoree: %s\n%s", line.error.c_str(), kUsage);
             return 2;

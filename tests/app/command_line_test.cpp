@@ -55,6 +55,7 @@ TEST_F(CommandLineTest, RefusesTheFirstFaultWithItsReason) {
         {{"-x"}, "unknown option '-x'"},
         {{"--s", "@/script.txt"}, "ambiguous option '--s'"},
         {{"--windowed=yes"}, "option '--windowed' takes no value"},
+        {{"--report=xml"}, "--report takes csv or no value, not 'xml'"},
         {{"--script"}, "option '--script' needs a value"},
         {{"stray"}, "unexpected argument 'stray'"},
         {{"--", "stray"}, "unexpected argument 'stray'"},
@@ -138,6 +139,15 @@ TEST_F(CommandLineTest, HelpAndVersionAnswerWhereTheyStandInTheOrder) {
     EXPECT_EQ(Read({"--windowed", "--vers"}).action, Action::kVersion) << "an abbreviation";
     EXPECT_EQ(Read({"--user", "x", "--help"}).action, Action::kRefuse);
     EXPECT_EQ(Read({"--", "--help"}).action, Action::kRefuse) << "after --, no option";
+}
+
+TEST_F(CommandLineTest, ReportAsksForATableOrForCsv) {
+    const CommandLine table = Read({"--report"});
+    EXPECT_EQ(table.action, Action::kReport);
+    EXPECT_FALSE(table.reportCsv);
+    const CommandLine csv = Read({"--rep=csv", "--bogus"});
+    EXPECT_EQ(csv.action, Action::kReport) << "an abbreviation, answered where it stands";
+    EXPECT_TRUE(csv.reportCsv);
 }
 
 }  // namespace
