@@ -23,6 +23,8 @@ int CUserDeleteScene::Enter(int slot) {
     if (m_yesButton == nullptr || m_noButton == nullptr) return 0;
     m_yesButton->SetVisible(1);
     m_noButton->SetVisible(1);
+    MakeButton(m_yesButton);
+    MakeButton(m_noButton);
     if (!SetBgm("Data\\UserDelete\\Bgm.wav")) return 0;
     PlayBgmLoop();
     RedrawAll();

@@ -40,6 +40,7 @@ int CUserEntryScene::Enter(int slot) {
     m_okButton = AddSprite("Data\\UserEntry\\OKBtn.bmp", 1, {259, 282}, 1, 2, 0);
     if (m_okButton == nullptr) return 0;
     m_okButton->SetVisible(1);
+    MakeButton(m_okButton);
     m_modeMark = AddSprite("Data\\UserEntry\\ModeMark.bmp", 1, kModeMarkAt, 1, 2, 0);
     if (m_modeMark == nullptr || !m_keyboard.Create(*this)) return 0;
     m_modeMark->SetVisible(1);
@@ -196,6 +197,11 @@ void CUserEntryScene::OnMouseMove(int x, int y, int captured) {
 void CUserEntryScene::OnLButtonUp(int x, int y) {
     CMenuScene::OnLButtonUp(x, y);
     if (m_keyboard.Light(nullptr)) Flush();
+}
+
+// OK with no name is refused with the beep, not clicked.
+bool CUserEntryScene::ClickActs(CSprite* sprite) {
+    return sprite != m_okButton || (m_edit && !m_edit->GetWindowText().empty());
 }
 
 int CUserEntryScene::OnClick(CSprite* sprite) {

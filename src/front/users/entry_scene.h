@@ -25,6 +25,7 @@ class CUserEntryScene : public CMenuScene {
     void OnLButtonUp(int x, int y) override;
     void OnMouseMove(int x, int y, int captured) override;
     int OnClick(CSprite* sprite) override;
+    bool ClickActs(CSprite* sprite) override;
     int OnHover(CSprite* sprite, int over) override;
 
     CPhasedSprite* m_okButton = nullptr;

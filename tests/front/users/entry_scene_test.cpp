@@ -67,6 +67,24 @@ TEST_F(UserEntryTest, AnEmptyNameIsRefusedWithTheBeepAndTheOkButtonBlinkingOnce)
     EXPECT_EQ(t.app->m_pScene, &e);
 }
 
+TEST_F(UserEntryTest, OkSitsLowerWhileHeldAndClicksOnlyWhenThereIsAName) {
+    CUserEntryScene& e = EnterAt(2);
+    platform::Rect r;
+    e.m_okButton->GetRect(&r);
+    const int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+    const int restingY = e.m_okButton->GetY();
+    t.app->m_pView->WindowProc(platform::WM_LBUTTONDOWN, 1, platform::MakePointParam(x, y));
+    EXPECT_EQ(e.m_okButton->GetY(), restingY + CSprite::kPressedDrop);
+    t.app->m_pView->WindowProc(platform::WM_LBUTTONUP, 0, platform::MakePointParam(x, y));
+    EXPECT_EQ(Count("sound play Data\\Common\\Click.wav"), 0) << "no name: the beep alone";
+    t.TickAt(t.clock.now + 300);
+    t.TickAt(t.clock.now + 300);  // the refused OK blinks back
+    Keys("ALSWL");  // 민지, its last syllable still composing
+    t.app->m_movieOn = 0;
+    Click(x, y);
+    EXPECT_EQ(Count("sound play Data\\Common\\Click.wav"), 1);
+}
+
 // The field starts in 한 mode: the game composes from the keys, the desktop's text input off.
 TEST_F(UserEntryTest, KeysComposeHangulAndReturnStoresTheName) {
     CUserEntryScene& e = EnterAt(0);
