@@ -79,7 +79,7 @@ TEST_F(UserEntryTest, OkSitsLowerWhileHeldAndClicksOnlyWhenThereIsAName) {
     EXPECT_EQ(Count("sound play Data\\Common\\Click.wav"), 0) << "no name: the beep alone";
     t.TickAt(t.clock.now + 300);
     t.TickAt(t.clock.now + 300);  // the refused OK blinks back
-    Keys("ALSWL");  // 민지, its last syllable still composing
+    Keys("ALSWL");                // 민지, its last syllable still composing
     t.app->m_movieOn = 0;
     Click(x, y);
     EXPECT_EQ(Count("sound play Data\\Common\\Click.wav"), 1);
