@@ -120,6 +120,11 @@ class SdlDisplayOnXTest : public testing::TestWithParam<DisplayCase> {
 // Xvfb has no card: the processor draws, and OpenGL is never even loaded unless the user asked
 // for it. A renderer the user names is the one used.
 TEST_P(SdlDisplayOnXTest, DrawsWithTheChosenRendererAndShowsTheFrame) {
+#ifdef __SANITIZE_ADDRESS__
+    // Mesa's software GL leaves allocations behind once it is unloaded, where the leak checker can
+    // no longer tell whose they are; the plain build tests this path.
+    if (std::string(GetParam().renderer) == "opengl") GTEST_SKIP() << "GL under the leak checker";
+#endif
     std::string error;
     std::unique_ptr<SdlDisplay> display = SdlDisplay::Create("test", true, &error);
     ASSERT_NE(display, nullptr) << error;

@@ -274,7 +274,7 @@ TEST_F(SettingsStoreFileTest, AFileThatYieldsNoValueIsUnparsedAndKeptAsideBefore
         {"UTF-16 without its mark",
          std::string("[\0U\0]\0\n\0V\0=\0"
                      "1\0",
-                     16),
+                     14),
          SettingsStore::FileState::kUnparsed},
         {"sections without values", "[UsersInfo]\n[Display]\n",
          SettingsStore::FileState::kUnparsed},
