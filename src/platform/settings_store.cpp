@@ -80,25 +80,6 @@ std::string Unescape(std::string_view text) {
     return out;
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n == 0) errno = ENOSPC;
-        if (n <= 0) return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-void SyncFolder(const std::filesystem::path& folder) {
-    const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    fsync(fd);
-    close(fd);
-}
-
 // UTF-16 text of either byte order, with the mark that says which, as UTF-8 ("" when it is
 // not valid UTF-16): editors elsewhere save a hand-edited profile so.
 std::string Utf16AsUtf8(std::string_view bytes) {
@@ -242,31 +223,7 @@ bool SettingsStore::LoadForReplace(const std::string& path, SettingsStore* store
 }
 
 bool SettingsStore::Save(const std::string& path, std::string* error, int* errorNumber) const {
-    const std::filesystem::path target(path);
-    std::error_code ignored;
-    if (target.has_parent_path())
-        std::filesystem::create_directories(target.parent_path(), ignored);
-
-    RemoveStaleTemporaries(path);
-    std::string temporary;
-    const int fd = CreateTemporaryBeside(path, &temporary);
-    if (fd < 0) {
-        if (errorNumber) *errorNumber = errno;
-        return Fail(error, Reason(errno));
-    }
-    struct stat old {};
-    if (stat(path.c_str(), &old) == 0) fchmod(fd, old.st_mode & 07777);  // else mkostemp's 0600
-    int err = 0;
-    if (!WriteAll(fd, Serialize()) || fsync(fd) != 0) err = errno;
-    if (close(fd) != 0 && err == 0) err = errno;
-    if (err == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) err = errno;
-    if (err != 0) {
-        unlink(temporary.c_str());
-        if (errorNumber) *errorNumber = err;
-        return Fail(error, Reason(err));
-    }
-    SyncFolder(target.parent_path());  // so that the rename itself survives a crash
-    return true;
+    return ReplaceFile(path, Serialize(), error, errorNumber);
 }
 
 bool SettingsStore::HoldsValues() const {

@@ -7,13 +7,26 @@
 #include <cstdio>
 #include <ctime>
 
-#include "platform/guarded_file.h"
+#include "platform/guarded_files.h"
 
 namespace profile {
 
 namespace {
 
 constexpr size_t kFieldCount = 10;
+
+// The history as it stands ("" when there is none yet); false when it is there but is no small
+// regular file of its own (a link, a FIFO, too large): it is then left alone.
+bool ReadHistoryFile(const std::string& path, std::string* text, std::string* error) {
+    bool missing = false;
+    if (platform::ReadRegularFile(path, kHistoryMaxBytes, text, &missing, error,
+                                  platform::Links::kRefuse) ||
+        missing) {
+        return true;
+    }
+    text->clear();
+    return false;
+}
 
 std::string EscapeName(std::string_view name) {
     std::string out;
@@ -137,17 +150,14 @@ std::string LocalTimeStamp() {
 
 bool HistoryWriter::Open(std::string* error) {
     std::string text;
-    if (platform::ReadGuardedFile(path_, kHistoryMaxBytes, &text, error) ==
-        platform::GuardedRead::kUnreadable) {
-        return false;
-    }
+    if (!ReadHistoryFile(path_, &text, error)) return false;
     lines_ = CountLines(text);
     if (lines_ >= kHistoryMaxLines) {
         text = NewestHalf(text);
-        if (!platform::ReplaceGuardedFile(path_, text, error)) return false;
+        if (!platform::ReplaceFile(path_, text, error)) return false;
         lines_ = CountLines(text);
     }
-    fd_ = platform::OpenGuardedForAppend(path_, error);
+    fd_ = platform::OpenRegularFileForAppend(path_, error);
     if (fd_ < 0) return false;
     // A new file starts with its header; a last line cut short (a full disc) gets its end, so
     // the next line is a line of its own.
@@ -182,10 +192,7 @@ void HistoryWriter::Finish() {
 bool LoadHistory(const std::string& path, std::vector<HistoryEntry>* entries, std::string* error) {
     std::string text;
     entries->clear();
-    if (platform::ReadGuardedFile(path, kHistoryMaxBytes, &text, error) ==
-        platform::GuardedRead::kUnreadable) {
-        return false;
-    }
+    if (!ReadHistoryFile(path, &text, error)) return false;
     *entries = ParseHistory(text);
     return true;
 }
