@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -38,19 +39,34 @@ TEST(SettingsStoreKillTest, AKilledSaveLeavesOneWholeVersion) {
     fs::remove_all(folder);
     fs::create_directories(folder);
     const std::string path = (folder / "Dodoree.conf").string();
-    ASSERT_TRUE(Version(0).Save(path));
+    // Kills are spread over a few saves' time, measured here, so that a slow machine (a
+    // sanitizer build under load) still has kills landing inside a save.
+    const auto start = std::chrono::steady_clock::now();
+    for (int n = 0; n < 3; ++n) ASSERT_TRUE(Version(0).Save(path));
+    const auto saveUs = std::chrono::duration_cast<std::chrono::microseconds>(
+                            std::chrono::steady_clock::now() - start)
+                            .count() /
+                        3;
 
     std::mt19937 random(20261218);
-    std::uniform_int_distribution<int> delayUs(0, 20000);
+    std::uniform_int_distribution<long> delayUs(0, 3 * saveUs + 1000);
     int killedMidWay = 0;
     for (int round = 0; round < 300; ++round) {
         const int first = SettingsStore::Load(path).GetInt("UsersInfo", "Counter", -1);
         ASSERT_GE(first, 0);
+        int started[2];
+        ASSERT_EQ(pipe(started), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            // The clock starts once the child runs, not when fork returns in the parent.
+            (void)!write(started[1], "r", 1);
             for (int n = first + 1;; ++n) Version(n).Save(path);
         }
+        char ready = 0;
+        ASSERT_EQ(read(started[0], &ready, 1), 1);
+        close(started[0]);
+        close(started[1]);
         usleep(static_cast<useconds_t>(delayUs(random)));
         kill(child, SIGKILL);
         int status = 0;
