@@ -111,38 +111,6 @@ TEST(GeneratedTree, RegeneratingGivesTheSameBytes) {
     fs::remove_all(out.parent_path());
 }
 
-TEST_F(BrokenTree, NamesAMissingFile) {
-    fs::remove(root_ / manifest::Find("Data\\UserSel\\StoneBtn.bmp")->FilePath());
-    Outcome run = Check();
-    EXPECT_NE(run.status, 0);
-    EXPECT_NE(run.output.find("Data\\UserSel\\StoneBtn.bmp: missing"), std::string::npos)
-        << run.output;
-}
-
-// A picture and a movie cut in half: the picture no longer reads, the movie stops decoding.
-TEST_F(BrokenTree, NamesFilesCutInHalf) {
-    const struct {
-        const char* path;
-        fs::path file;
-        const char* problem;
-    } cases[] = {
-        {"Data\\Config\\tavi.bmp", kBuiltTree / "Config" / "tavi.bmp", ": not a readable BMP"},
-        {"Data\\SceneLiaison\\VFW_S2_8.avi", kBuiltTree / "SceneLiaison" / "VFW_S2_8.avi",
-         ": frame "},
-    };
-    for (const auto& c : cases) {
-        std::string bytes = ReadWholeFile(c.file);
-        ASSERT_GT(bytes.size(), 2000u) << c.path;
-        Replace(c.path, bytes.substr(0, bytes.size() / 2));
-    }
-    Outcome run = Check();
-    EXPECT_NE(run.status, 0);
-    for (const auto& c : cases) {
-        EXPECT_NE(run.output.find(std::string(c.path) + c.problem), std::string::npos)
-            << run.output;
-    }
-}
-
 // A BMP of the same size as an 8-bit one, written with 24 bits a pixel and no colour table.
 std::string TrueColorCopy(const std::string& eightBit) {
     auto u32 = [&](size_t at) {
@@ -171,48 +139,6 @@ std::string TrueColorCopy(const std::string& eightBit) {
     return out;
 }
 
-TEST_F(BrokenTree, NamesAPictureTurnedTwentyFourBit) {
-    Replace("Data\\Common\\MB_YesBtn.bmp",
-            TrueColorCopy(ReadWholeFile(kBuiltTree / "Common" / "MB_YesBtn.bmp")));
-    Outcome run = Check();
-    EXPECT_NE(run.status, 0);
-    EXPECT_NE(run.output.find("Data\\Common\\MB_YesBtn.bmp: not an 8-bit picture"),
-              std::string::npos)
-        << run.output;
-}
-
-TEST_F(BrokenTree, NamesAChartThatIsNotTheGamesEvenWhenItReads) {
-    std::string noise;
-    uint32_t state = 12345;
-    for (int i = 0; i < 600; ++i) {
-        state = state * 1103515245u + 12345u;
-        noise += static_cast<char>(i % 11 == 10 ? '\n' : (state >> 16) & 0xFF);
-    }
-    Replace("Data\\Score\\Scene1B1.bsq", noise);
-    Outcome run = Check();
-    EXPECT_NE(run.status, 0);
-    EXPECT_NE(run.output.find("Data\\Score\\Scene1B1.bsq: "), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("the game's chart has"), std::string::npos) << run.output;
-}
-
-// A stage-2 song whose music stops before its pass: the child would hear silence at every end.
-TEST_F(BrokenTree, NamesAStageTwoSongShorterThanItsPass) {
-    const fs::path file = kBuiltTree / "Scene2" / "F3_Bgm.wav";
-    const std::string bytes = ReadWholeFile(file);
-    ASSERT_GT(bytes.size(), 44u + 22050u);
-    // Half a second fewer samples, the header's sizes mended to match.
-    std::string shorter = bytes.substr(0, bytes.size() - 22050);
-    auto put = [&](size_t at, uint32_t v) {
-        for (int i = 0; i < 4; ++i) shorter[at + i] = static_cast<char>(v >> (8 * i));
-    };
-    put(4, static_cast<uint32_t>(shorter.size() - 8));
-    put(40, static_cast<uint32_t>(shorter.size() - 44));
-    Replace("Data\\Scene2\\F3_Bgm.wav", shorter);
-    Outcome run = Check();
-    EXPECT_NE(run.status, 0);
-    EXPECT_NE(run.output.find("Data\\Scene2\\F3_Bgm.wav: lasts "), std::string::npos) << run.output;
-}
-
 // The built file with its samples scaled by `db`.
 std::string Scaled(const std::string& path, double db) {
     std::string bytes = ReadWholeFile(kBuiltTree.parent_path() / manifest::Find(path)->FilePath());
@@ -226,7 +152,46 @@ std::string Scaled(const std::string& path, double db) {
     return bytes;
 }
 
-TEST_F(BrokenTree, NamesSoundsOffTheLoudnessPlan) {
+// The built WAV file made half a second shorter, the header's sizes mended to match.
+std::string ShortenedByHalfASecond(const fs::path& file) {
+    const std::string bytes = ReadWholeFile(file);
+    std::string shorter = bytes.substr(0, bytes.size() - 22050);
+    auto put = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) shorter[at + i] = static_cast<char>(v >> (8 * i));
+    };
+    put(4, static_cast<uint32_t>(shorter.size() - 8));
+    put(40, static_cast<uint32_t>(shorter.size() - 44));
+    return shorter;
+}
+
+// Bytes that read as a chart's lines but are not the game's chart.
+std::string ChartNoise() {
+    std::string noise;
+    uint32_t state = 12345;
+    for (int i = 0; i < 600; ++i) {
+        state = state * 1103515245u + 12345u;
+        noise += static_cast<char>(i % 11 == 10 ? '\n' : (state >> 16) & 0xFF);
+    }
+    return noise;
+}
+
+// Every kind of damage the check must name, each in files of its own, all in one tree: a whole
+// check takes minutes on a small machine, so one run checks them all.
+TEST_F(BrokenTree, NamesEveryDamagedFile) {
+    fs::remove(root_ / manifest::Find("Data\\UserSel\\StoneBtn.bmp")->FilePath());
+    // A picture and a movie cut in half: the picture no longer reads, the movie stops decoding.
+    for (const char* path : {"Data\\Config\\tavi.bmp", "Data\\SceneLiaison\\VFW_S2_8.avi"}) {
+        const std::string bytes =
+            ReadWholeFile(kBuiltTree.parent_path() / manifest::Find(path)->FilePath());
+        ASSERT_GT(bytes.size(), 2000u) << path;
+        Replace(path, bytes.substr(0, bytes.size() / 2));
+    }
+    Replace("Data\\Common\\MB_YesBtn.bmp",
+            TrueColorCopy(ReadWholeFile(kBuiltTree / "Common" / "MB_YesBtn.bmp")));
+    Replace("Data\\Score\\Scene1B1.bsq", ChartNoise());
+    // A stage-2 song whose music stops before its pass: the child would hear silence at every end.
+    Replace("Data\\Scene2\\F3_Bgm.wav",
+            ShortenedByHalfASecond(kBuiltTree / "Scene2" / "F3_Bgm.wav"));
     const std::pair<const char*, double> scaled[] = {
         {"Data\\Scene3\\C2_Bgm.wav", -3},
         {"Data\\Scene1\\Tree.wav", 3},
@@ -239,9 +204,17 @@ TEST_F(BrokenTree, NamesSoundsOffTheLoudnessPlan) {
         {"Data\\Scene2\\SoundSource\\S\\4.Wav", 4},
     };
     for (const auto& [path, db] : scaled) Replace(path, Scaled(path, db));
+
     Outcome run = Check();
     EXPECT_NE(run.status, 0);
     for (const char* problem : {
+             "Data\\UserSel\\StoneBtn.bmp: missing",
+             "Data\\Config\\tavi.bmp: not a readable BMP",
+             "Data\\SceneLiaison\\VFW_S2_8.avi: frame ",
+             "Data\\Common\\MB_YesBtn.bmp: not an 8-bit picture",
+             "Data\\Score\\Scene1B1.bsq: ",
+             "the game's chart has",
+             "Data\\Scene2\\F3_Bgm.wav: lasts ",
              "Data\\Scene3\\C2_Bgm.wav: music at -26.0 LUFS",
              "Data\\Scene1\\Tree.wav: true peak",
              "Data\\Common\\Beep.wav: its loudest 400 ms are 0.0 LU over its music",
