@@ -6,33 +6,18 @@
 
 #include "platform/settings_store.h"
 #include "platform/system.h"
+#include "profile/child_history.h"
 #include "profile/play_history.h"
 #include "profile/profile_store.h"
 #include "profile/user_info.h"
 
 namespace {
 
-constexpr int kStageCount = 5;
+constexpr int kStageCount = profile::kHistoryStages;
 
-struct StagePlays {
-    int plays = 0;
-    std::string last;  // the time of the newest play, "" when none
-};
-
-// The plays of the child in slot: history lines of that slot, record number and name (a slot
-// deleted or refilled keeps its earlier children's lines).
-std::vector<StagePlays> PlaysOf(const std::vector<profile::HistoryEntry>& history, int slot,
-                                const CUserInfo& user) {
-    std::vector<StagePlays> stages(kStageCount);
-    for (const profile::HistoryEntry& entry : history) {
-        if (entry.slot != slot + 1 || entry.record != user.m_record || entry.name != user.m_name)
-            continue;
-        if (entry.stage < 1 || entry.stage > kStageCount) continue;
-        StagePlays& stage = stages[entry.stage - 1];
-        ++stage.plays;
-        stage.last = entry.time;  // the file is in the order of play
-    }
-    return stages;
+// The time of the newest play of a stage, "" when there is none.
+std::string LastPlayed(const std::vector<profile::StagePlay>& plays) {
+    return plays.empty() ? std::string() : plays.back().time;
 }
 
 std::string CsvField(const std::string& text) {
@@ -52,10 +37,11 @@ void PrintText(const CUserInfo* users, const std::vector<profile::HistoryEntry>&
         std::printf("%s (slot %d): stages reached %d of %d\n", user.m_name.c_str(), slot + 1,
                     user.GetScene(), kStageCount);
         std::printf("  stage  best points  plays  last played\n");
-        const auto stages = PlaysOf(history, slot, user);
+        const profile::ChildHistory child = profile::ChildHistoryOf(history, slot, user);
         for (int s = 0; s < kStageCount; ++s) {
-            std::printf("  %5d  %11d  %5d  %s\n", s + 1, user.GetPoint(s), stages[s].plays,
-                        stages[s].last.empty() ? "-" : stages[s].last.c_str());
+            const std::string last = LastPlayed(child.stages[s]);
+            std::printf("  %5d  %11d  %5zu  %s\n", s + 1, user.GetPoint(s), child.stages[s].size(),
+                        last.empty() ? "-" : last.c_str());
         }
     }
     if (!any) std::printf("no children yet\n");
@@ -66,11 +52,11 @@ void PrintCsv(const CUserInfo* users, const std::vector<profile::HistoryEntry>& 
     for (int slot = 0; slot < profile::kUserCount; ++slot) {
         const CUserInfo& user = users[slot];
         if (user.IsEmpty()) continue;
-        const auto stages = PlaysOf(history, slot, user);
+        const profile::ChildHistory child = profile::ChildHistoryOf(history, slot, user);
         for (int s = 0; s < kStageCount; ++s) {
-            std::printf("%d,%s,%d,%d,%d,%d,%s\n", slot + 1, CsvField(user.m_name).c_str(),
-                        user.GetScene(), s + 1, user.GetPoint(s), stages[s].plays,
-                        stages[s].last.c_str());
+            std::printf("%d,%s,%d,%d,%d,%zu,%s\n", slot + 1, CsvField(user.m_name).c_str(),
+                        user.GetScene(), s + 1, user.GetPoint(s), child.stages[s].size(),
+                        LastPlayed(child.stages[s]).c_str());
         }
     }
 }

@@ -64,6 +64,8 @@ class CSprite : public CDIB {
     static constexpr int kPressedDrop = 2;
     void SetPressedLook(int on) { m_pressedLook = on; }
     int HasPressedLook() const { return m_pressedLook; }
+    // Held down by the pointer (and sitting lower) now.
+    int IsPressed() const { return m_pressed; }
     CSpriteWatcher* GetWatcher() const { return m_pWatcher; }
     int IsEnabled() const { return m_enabled; }
     uint8_t GetTransparentIndex() const { return m_transparentIndex; }

@@ -17,6 +17,7 @@ constexpr const char* kBeep = "Data\\Common\\Beep.wav";
 constexpr const char* kYes = "Data\\Common\\MB_YesBtn.bmp";
 constexpr const char* kNo = "Data\\Common\\MB_NoBtn.bmp";
 constexpr const char* kStageMarks = "Data\\UserSel\\StageMarks.bmp";
+constexpr const char* kGrownUpsButton = "Data\\UserSel\\GrownUpsBtn.bmp";
 constexpr int kKeyQ = 81;
 
 // Stone phases.
@@ -59,6 +60,10 @@ int CUserSelectScene::Enter(int param) {
         (*b.into)->SetVisible(1);
         MakeButton(*b.into);
     }
+    // In the corner above the pond, out of the children's way.
+    m_grownUpsButton = AddSprite(kGrownUpsButton, 1, {562, 0}, 1, 2, 0);
+    if (m_grownUpsButton == nullptr) return 0;
+    MakeButton(m_grownUpsButton);
     if (!SetBgm(kMusic)) return 0;
     PlayBgmLoop();
     if (!SetSound(m_beep, kBeep)) return 0;
@@ -120,9 +125,13 @@ int CUserSelectScene::Enter(int param) {
     }
     m_helpPanel->UseFixedTransparency();
     m_helpReturn->UseFixedTransparency();
+    // Last, so that the page lies over everything else.
+    if (!m_grownUps.Create(*this)) return 0;
+    MakeButton(m_grownUps.m_close);
 
     m_selected = -1;
     m_pressedPlank = -1;
+    m_pressedRow = -1;
     if (app->m_currentUser >= 0 && app->m_currentUser < kSlots) {
         SelectStone(app->m_currentUser);
     } else if (m_keptSelection >= 0 && m_keptSelection < kSlots) {
@@ -142,6 +151,7 @@ void CUserSelectScene::DestroyLabels() {
 int CUserSelectScene::Leave() {
     m_keptSelection = m_selected;
     m_stageMarks.fill(nullptr);
+    m_grownUps.Forget();
     StopClock();
     StopBgm();
     SetSound(m_beep, nullptr);
@@ -162,8 +172,8 @@ void CUserSelectScene::Refuse() {
 }
 
 void CUserSelectScene::SetMainEnabled(int enabled) {
-    for (CPhasedSprite* b :
-         {m_loadButton, m_entryButton, m_deleteButton, m_saveButton, m_helpButton, m_exitButton})
+    for (CPhasedSprite* b : {m_loadButton, m_entryButton, m_deleteButton, m_saveButton,
+                             m_helpButton, m_exitButton, m_grownUpsButton})
         b->SetEnabled(enabled);
     Flush();
     // The labels lie above the view: hidden, they do not cover a panel drawn beneath them.
@@ -198,6 +208,29 @@ void CUserSelectScene::ShowHelp(int show) {
     Flush();
 }
 
+// The page reads the play history afresh each time it opens, so it shows today's plays.
+void CUserSelectScene::ShowGrownUps(int show) {
+    if (show) {
+        m_grownUps.Show(GameApp()->m_users, m_selected);
+    } else {
+        m_grownUps.Hide();
+    }
+    TracePanel("grownups", show);
+    Flush();
+}
+
+void CUserSelectScene::OnTick() {
+    if (m_pPressed != m_grownUpsButton || !m_grownUpsButton->IsPressed()) return;
+    if (GameApp()->Platform().clock.Milliseconds() - m_holdStart < kGrownUpsHoldMs) return;
+    // Held long enough: the page opens now, and the button's release later does nothing.
+    m_grownUpsButton->SetPressed(0);
+    m_grownUpsButton->SetPhase(0);
+    m_pPressed = nullptr;
+    GameApp()->PlayButtonClick();
+    SetMainEnabled(0);
+    ShowGrownUps(1);
+}
+
 int CUserSelectScene::StoneIndex(const CSprite* sprite) const {
     for (int slot = 0; slot < kSlots; ++slot) {
         if (m_stones[slot] == sprite) return slot;
@@ -206,16 +239,16 @@ int CUserSelectScene::StoneIndex(const CSprite* sprite) const {
 }
 
 bool CUserSelectScene::IsMainButton(const CSprite* sprite) const {
-    for (const CSprite* b :
-         {m_loadButton, m_entryButton, m_deleteButton, m_saveButton, m_helpButton, m_exitButton}) {
+    for (const CSprite* b : {m_loadButton, m_entryButton, m_deleteButton, m_saveButton,
+                             m_helpButton, m_exitButton, m_grownUpsButton}) {
         if (b == sprite) return true;
     }
     return false;
 }
 
 bool CUserSelectScene::IsPanelButton(const CSprite* sprite) const {
-    for (const CSprite* b :
-         {m_saveYes, m_saveNo, m_save2Yes, m_save2No, m_endYes, m_endNo, m_helpReturn}) {
+    for (const CSprite* b : {m_saveYes, m_saveNo, m_save2Yes, m_save2No, m_endYes, m_endNo,
+                             m_helpReturn, m_grownUps.m_close}) {
         if (b == sprite) return true;
     }
     return false;
@@ -242,6 +275,7 @@ int CUserSelectScene::OnHover(CSprite* sprite, int over) {
 }
 
 int CUserSelectScene::OnKeyDown(int key) {
+    if (m_grownUps.IsVisible()) return key == platform::VK_ESCAPE ? OnClick(m_grownUps.m_close) : 0;
     for (const CSprite* panel : {m_savePanel, m_save2Panel, m_endPanel, m_helpPanel}) {
         if (panel != nullptr && panel->IsVisible()) return 0;
     }
@@ -257,8 +291,9 @@ bool CUserSelectScene::Refuses(const CSprite* sprite) const {
     return false;
 }
 
+// A click on the grown-ups' button is no click at all: only holding it opens the page.
 bool CUserSelectScene::ClickActs(CSprite* sprite) {
-    return !Refuses(sprite);
+    return sprite != m_grownUpsButton && !Refuses(sprite);
 }
 
 int CUserSelectScene::PlankAt(int x, int y) {
@@ -272,16 +307,32 @@ int CUserSelectScene::PlankAt(int x, int y) {
 
 // The planks belong to the background: a press there that no sprite takes is held here, and
 // its release on the same plank selects as a click on the stone does (while the stones can be
-// clicked, that is, with no panel up).
+// clicked, that is, with no panel up). The rows of the grown-ups' page are read the same way
+// while it is open.
 void CUserSelectScene::OnLButtonDown(int x, int y) {
     CMenuScene::OnLButtonDown(x, y);
+    if (m_pPressed != nullptr && m_pPressed == m_grownUpsButton)
+        m_holdStart = GameApp()->Platform().clock.Milliseconds();
     m_pressedPlank = m_pPressed == nullptr ? PlankAt(x, y) : -1;
+    m_pressedRow = m_pPressed == nullptr ? m_grownUps.RowAt(x, y) : -1;
 }
 
 void CUserSelectScene::OnLButtonUp(int x, int y) {
     const int plank = m_pressedPlank;
+    const int row = m_pressedRow;
     m_pressedPlank = -1;
+    m_pressedRow = -1;
     CMenuScene::OnLButtonUp(x, y);
+    if (row >= 0 && m_grownUps.RowAt(x, y) == row) {
+        if (row == m_grownUps.m_chosen) return;
+        if (!m_grownUps.Choose(row)) {
+            Refuse();
+            return;
+        }
+        GameApp()->PlayButtonClick();
+        Flush();
+        return;
+    }
     if (plank < 0 || PlankAt(x, y) != plank || !m_stones[plank]->IsEnabled()) return;
     GameApp()->PlayButtonClick();
     SelectStone(plank);
@@ -300,6 +351,13 @@ int CUserSelectScene::SwitchTo(uint32_t id, int param) {
 
 int CUserSelectScene::OnClick(CSprite* sprite) {
     CGameApp* app = GameApp();
+    if (m_grownUps.IsVisible()) {
+        if (sprite == m_grownUps.m_close) {
+            ShowGrownUps(0);
+            SetMainEnabled(1);
+        }
+        return 0;
+    }
     if (m_savePanel->IsVisible()) {
         if (sprite == m_saveYes) {
             app->SaveUsers();

@@ -3,20 +3,23 @@
 #include <array>
 #include <memory>
 
+#include "front/users/grownups_page.h"
 #include "image/name_label.h"
 #include "profile/profile_store.h"
 #include "scene/scene.h"
 
 // The user select: ten stepping stones with the children's names, points and stage marks on the
 // planks beside them; load, make or delete the selected child, save the records, help, and leave
-// through the save and end questions.
+// through the save and end questions. A small corner button, held down, opens the grown-ups'
+// page.
 class CUserSelectScene : public CMenuScene {
   public:
     static constexpr int kSlots = profile::kUserCount;
 
     int Enter(int param) override;
     int Leave() override;
-    void OnTick() override {}  // the clock runs, but nothing here steps
+    // Nothing here steps; the clock tells how long the grown-ups' button has been held.
+    void OnTick() override;
     void OnLButtonDown(int x, int y) override;
     void OnLButtonUp(int x, int y) override;
     int OnKeyDown(int key) override;
@@ -30,6 +33,7 @@ class CUserSelectScene : public CMenuScene {
     void ShowSave2Panel(int show);
     void ShowEndPanel(int show);
     void ShowHelp(int show);
+    void ShowGrownUps(int show);
 
     CPhasedSprite* m_loadButton = nullptr;
     CPhasedSprite* m_entryButton = nullptr;
@@ -55,6 +59,11 @@ class CUserSelectScene : public CMenuScene {
     CPhasedSprite* m_helpPanel = nullptr;
     CPhasedSprite* m_helpReturn = nullptr;
     int m_beep = -1;
+    // Opens the grown-ups' page only when held for kGrownUpsHoldMs: a child's quick click on it
+    // does nothing.
+    CPhasedSprite* m_grownUpsButton = nullptr;
+    CGrownUpsPage m_grownUps;
+    static constexpr uint32_t kGrownUpsHoldMs = 2000;
 
     // The slot whose name plank holds (x, y), or -1.
     static int PlankAt(int x, int y);
@@ -74,6 +83,8 @@ class CUserSelectScene : public CMenuScene {
     void DestroyLabels();
 
     int m_pressedPlank = -1;
+    int m_pressedRow = -1;  // of the grown-ups' page
+    uint32_t m_holdStart = 0;
     // The selection when the screen was last left: with no child current it is shown again, so
     // a delete answered no comes back to the stone it left.
     int m_keptSelection = -1;

@@ -57,6 +57,8 @@ void AddUserScreens(TableBuilder& t) {
     t.Sheet("Data\\UserSel\\MB_Save2.bmp", 360, 170);
     t.Overlay("Data\\UserSel\\Help.bmp");
     t.Picture("Data\\UserSel\\HelpReturn.bmp", 56, 56, 2, Transparency::Fixed255);
+    t.Sheet("Data\\UserSel\\GrownUpsBtn.bmp", 74, 30, 2);
+    t.Background("Data\\UserSel\\GrownUps.bmp");
     t.Sound("Data\\UserSel\\Bgm.wav");
 
     t.Background("Data\\UserEntry\\Bkgnd.bmp");

@@ -145,6 +145,27 @@ void DrawPlayIcon(kit::Surface& s, kit::Box box, uint8_t color) {
               kit::Flat(color));
 }
 
+void DrawGrownUpChartIcon(kit::Surface& s, kit::Box box) {
+    const float w = box.Width(), h = box.Height();
+    const float x = box.x0, y = box.y0;
+    // Thin outlines: the icon is small and must stay readable at a glance.
+    kit::Paint person = kit::Flat(Shade(Hue::Cream, 13));
+    person.outlineWidth = 1.2f;
+    kit::Draw(s,
+              kit::RoundRect(x + w * 0.02f, y + h * 0.58f, x + w * 0.46f, y + h * 1.0f, w * 0.16f),
+              person);
+    kit::Draw(s, kit::Circle({x + w * 0.24f, y + h * 0.32f}, h * 0.23f), person);
+    const float heights[] = {0.38f, 0.62f, 0.92f};
+    const Hue hues[] = {Hue::Green, Hue::Yellow, Hue::Orange};
+    for (int i = 0; i < 3; ++i) {
+        const float left = x + w * (0.54f + 0.155f * i);
+        kit::Paint bar = kit::Flat(Shade(hues[i], 11));
+        bar.outline = -1;  // an outline would leave no colour in a bar this thin
+        kit::Draw(s, kit::RoundRect(left, y + h * (1.0f - heights[i]), left + w * 0.14f, y + h, 1),
+                  bar);
+    }
+}
+
 void DrawArrowKeys(kit::Surface& s, kit::Box box) {
     int w = box.Width() / 2 - 4;
     for (int i = 0; i < 2; ++i) {

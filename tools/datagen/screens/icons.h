@@ -17,6 +17,8 @@ void DrawPlusIcon(kit::Surface& s, kit::Box box, uint8_t color);
 void DrawMinusIcon(kit::Surface& s, kit::Box box, uint8_t color);
 void DrawDiskIcon(kit::Surface& s, kit::Box box);
 void DrawPlayIcon(kit::Surface& s, kit::Box box, uint8_t color);
+// A grown-up's head and shoulders beside three rising bars: the page for parents and teachers.
+void DrawGrownUpChartIcon(kit::Surface& s, kit::Box box);
 // Left and right arrow keys side by side, as on the keyboard.
 void DrawArrowKeys(kit::Surface& s, kit::Box box);
 

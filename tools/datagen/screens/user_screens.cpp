@@ -1,9 +1,10 @@
-// The user select (ten stepping stones across a pond, each beside its name plank) and the
-// delete question.
+// The user select (ten stepping stones across a pond, each beside its name plank), its corner
+// button and page for grown-ups, and the delete question.
 
 #include <string>
 
 #include "kit/gradient.h"
+#include "kit/palette.h"
 #include "kit/random.h"
 #include "kit/scenery.h"
 #include "kit/text.h"
@@ -68,6 +69,36 @@ const datagen::PictureRegistrar kSave("Data\\UserSel\\SaveBtn.bmp", [](const man
     look.icon = [](kit::Surface& c, kit::Box face, ButtonState) { screens::DrawDiskIcon(c, face); };
     kit::DrawButtonSheet(s, look, kTwoStates);
 });
+
+// The grown-ups' corner button: small and quiet beside the children's bright buttons, marked
+// with a grown-up and a chart and the word for a guardian.
+const datagen::PictureRegistrar kGrownUpsButton(
+    "Data\\UserSel\\GrownUpsBtn.bmp", [](const manifest::Entry&, kit::Surface& s) {
+        kit::ButtonLook look = kit::Labelled(Hue::Dusk, "");
+        look.icon = [](kit::Surface& c, kit::Box face, ButtonState) {
+            const int iconWidth = face.Height() + 4;
+            screens::DrawGrownUpChartIcon(
+                c, {face.x0 + 3, face.y0 + 2, face.x0 + 3 + iconWidth, face.y1 - 2});
+            kit::DrawTextCentred(c, {face.x0 + iconWidth + 4, face.y0, face.x1 - 2, face.y1},
+                                 "보호자",
+                                 {kit::Face::Button, 12, kit::kWhite, Shade(Hue::Dusk, 2), 1});
+        };
+        kit::DrawButtonSheet(s, look, kTwoStates);
+    });
+
+// The grown-ups' page behind what the game draws on it: the title, and two cards, the children's
+// list (6, 50)-(634, 254) and the chosen child's charts (6, 258)-(634, 476).
+const datagen::PictureRegistrar kGrownUpsPage(
+    "Data\\UserSel\\GrownUps.bmp", [](const manifest::Entry&, kit::Surface& s) {
+        kit::FillVertical(s, {0, 0, s.Width(), s.Height()}, kit::RampGradient(Hue::Sky, 11, 13));
+        screens::DrawGrownUpChartIcon(s, {16, 10, 52, 40});
+        kit::DrawText(s, 60, 8, "보호자 화면",
+                      {kit::Face::Title, 28, kit::kWhite, Shade(Hue::Sky, 3), 3});
+        kit::DrawText(s, 234, 17, "아이를 누르면 단계마다 점수가 보여요",
+                      {kit::Face::BodyBold, 16, Shade(Hue::Sky, 2), kit::kWhite, 2});
+        kit::DrawCard(s, {6, 50, 634, 254}, Hue::Teal, 14);
+        kit::DrawCard(s, {6, 258, 634, 476}, Hue::Purple, 14);
+    });
 
 // A stepping stone: normal, selected (a warm glow and Lumo's footprint), pointed at (lighter).
 const datagen::PictureRegistrar kStone("Data\\UserSel\\StoneBtn.bmp", [](const manifest::Entry& e,
