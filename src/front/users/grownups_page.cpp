@@ -176,7 +176,7 @@ void CGrownUpsPage::DrawList(CDibPainter& painter) {
     const int bottom = middle + kHeaderLine;
     const platform::Rect points{kFirstPoints, top, kFirstPoints + kStages * kPointsWidth - 6,
                                 middle - 1};
-    painter.Text("가장 좋은 점수", points, kLabelCenter, kHeaderPixels, ink.faint);
+    painter.Text("가장 좋은 점수", points, kLabelCenter, kHeaderPixels - 1, ink.faint);
     painter.Line({points.left + 8, middle}, {points.right - 1, middle}, ink.empty);
     painter.Text("이름", {kNameLeft, middle, kNameRight, bottom}, kLabelLeft, kHeaderPixels,
                  ink.faint);
