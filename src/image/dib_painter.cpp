@@ -7,8 +7,19 @@
 #include "image/scene_palette.h"
 #include "platform/text_renderer.h"
 
-CDibPainter::CDibPainter(CDIB& target, const CScenePalette& palette)
-    : m_target(target), m_palette(palette) {}
+CDibPainter::CDibPainter(CDIB& target, const CScenePalette& palette) : m_palette(palette) {
+    if (!target.HasUsablePixels()) return;
+    m_pixels = target.GetPixels();
+    m_width = target.GetWidth();
+    m_height = target.GetHeight();
+    m_stride = target.RowStride();
+}
+
+// Rows are stored bottom row first.
+uint8_t* CDibPainter::Pixel(int x, int y) const {
+    if (m_pixels == nullptr || x < 0 || y < 0 || x >= m_width || y >= m_height) return nullptr;
+    return m_pixels + static_cast<size_t>(m_height - 1 - y) * m_stride + x;
+}
 
 uint8_t CDibPainter::Color(uint8_t red, uint8_t green, uint8_t blue) const {
     const int index = m_palette.GetNearestIndex(red, green, blue);
@@ -16,13 +27,13 @@ uint8_t CDibPainter::Color(uint8_t red, uint8_t green, uint8_t blue) const {
 }
 
 void CDibPainter::Plot(int x, int y, uint8_t index) {
-    if (uint8_t* p = m_target.PixelAddress(x, y)) *p = index;
+    if (uint8_t* p = Pixel(x, y)) *p = index;
 }
 
 void CDibPainter::FillRect(const platform::Rect& rect, uint8_t index) {
-    const platform::Rect r = rect.Intersection(m_target.Bounds());
+    const platform::Rect r = rect.Intersection({0, 0, m_width, m_height});
     for (int y = r.top; y < r.bottom; ++y) {
-        uint8_t* row = m_target.PixelAddress(r.left, y);
+        uint8_t* row = Pixel(r.left, y);
         for (int x = 0; x < r.Width(); ++x) row[x] = index;
     }
 }
@@ -88,7 +99,7 @@ int CDibPainter::Text(const std::string& utf8, const platform::Rect& box, unsign
         return 0;
     const platform::Point at =
         PlaceLabelText(box.Width(), box.Height(), text.width, text.height, format);
-    const platform::Rect visible = box.Intersection(m_target.Bounds());
+    const platform::Rect visible = box.Intersection({0, 0, m_width, m_height});
     for (int ty = 0; ty < text.height; ++ty) {
         const int y = box.top + at.y + ty;
         if (y < visible.top || y >= visible.bottom) continue;
@@ -97,7 +108,7 @@ int CDibPainter::Text(const std::string& utf8, const platform::Rect& box, unsign
             if (x < visible.left || x >= visible.right) continue;
             const int coverage = text.coverage[static_cast<size_t>(ty) * text.width + tx];
             if (coverage < 16) continue;
-            uint8_t* p = m_target.PixelAddress(x, y);
+            uint8_t* p = Pixel(x, y);
             *p = Mix(*p, ink, coverage);
         }
     }

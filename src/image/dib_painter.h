@@ -31,13 +31,19 @@ class CDibPainter {
              uint8_t ink);
 
   private:
+    // The pixel at (x, y), or null outside the picture.
+    uint8_t* Pixel(int x, int y) const;
     void Plot(int x, int y, uint8_t index);
     // The entry for coverage (0..255) of ink over the entry under: remembered per ink, in 16
     // steps of coverage, since a page's text meets the same few colours again and again.
     uint8_t Mix(uint8_t under, uint8_t ink, int coverage);
 
-    CDIB& m_target;
     const CScenePalette& m_palette;
+    // Looked up once: a chart plots thousands of pixels.
+    uint8_t* m_pixels = nullptr;  // null when the picture has no pixels to draw on
+    int m_width = 0;
+    int m_height = 0;
+    int m_stride = 0;
     int m_mixInk = -1;
     std::array<int16_t, 256 * 16> m_mixes{};
 };

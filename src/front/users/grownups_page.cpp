@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "app/game_app.h"
 #include "front/users/progress_chart.h"
@@ -9,6 +11,7 @@
 #include "image/name_label.h"
 #include "platform/system.h"
 #include "profile/child_history.h"
+#include "profile/play_history.h"
 #include "scene/scene.h"
 #include "view/vw.h"
 
@@ -107,8 +110,7 @@ void CGrownUpsPage::Forget() {
     m_marks.fill(nullptr);
     m_users = nullptr;
     m_chosen = -1;
-    m_history.clear();
-    m_history.shrink_to_fit();
+    m_children = {};
 }
 
 bool CGrownUpsPage::IsVisible() const {
@@ -117,8 +119,11 @@ bool CGrownUpsPage::IsVisible() const {
 
 void CGrownUpsPage::Show(const CUserInfo* users, int child) {
     m_users = users;
+    std::vector<profile::HistoryEntry> history;
     std::string error;
-    m_historyRead = profile::LoadHistory(platform::HistoryFilePath(), &m_history, &error);
+    m_historyRead = profile::LoadHistory(platform::HistoryFilePath(), &history, &error);
+    for (int slot = 0; slot < kSlots; ++slot)
+        m_children[slot] = profile::ChildHistoryOf(history, slot, users[slot]);
     if (child < 0 || child >= kSlots || users[child].IsEmpty()) {
         const CUserInfo* end = users + kSlots;
         const CUserInfo* used =
@@ -140,8 +145,7 @@ void CGrownUpsPage::Hide() {
     m_close->SetVisible(0);
     m_close->SetPhase(0);
     for (CPhasedSprite* marks : m_marks) marks->SetVisible(0);
-    m_history.clear();
-    m_history.shrink_to_fit();
+    m_children = {};
 }
 
 int CGrownUpsPage::RowAt(int x, int y) const {
@@ -206,7 +210,7 @@ void CGrownUpsPage::DrawList(CDibPainter& painter) {
                          PointsColumn(stage, row.top, row.bottom), kLabelRight, kRowPixels,
                          ink.text);
         }
-        const profile::ChildHistory child = profile::ChildHistoryOf(m_history, slot, user);
+        const profile::ChildHistory& child = m_children[slot];
         painter.Text(child.last ? MonthDay(*child.last) : "-",
                      {kLastLeft, row.top, kListRight - 4, row.bottom}, kLabelRight, kRowPixels,
                      ink.text);
@@ -224,7 +228,7 @@ void CGrownUpsPage::DrawChosen(CDibPainter& painter) {
         return;
     }
     const CUserInfo& user = m_users[m_chosen];
-    const profile::ChildHistory child = profile::ChildHistoryOf(m_history, m_chosen, user);
+    const profile::ChildHistory& child = m_children[m_chosen];
     for (int stage = 0; stage < kStages; ++stage)
         DrawProgressChart(painter, Cell(stage), stage + 1, child.stages[stage], child, ink.chart);
 

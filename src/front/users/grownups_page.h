@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/geometry.h"
-#include "profile/play_history.h"
+#include "profile/child_history.h"
 #include "profile/profile_store.h"
 #include "profile/user_info.h"
 
@@ -48,6 +48,7 @@ class CGrownUpsPage {
 
     const CUserInfo* m_users = nullptr;
     std::vector<uint8_t> m_frame;  // the page's picture as loaded, under what is drawn on it
-    std::vector<profile::HistoryEntry> m_history;
+    // Each slot's child's plays, picked out of the history once when the page opens.
+    std::array<profile::ChildHistory, kSlots> m_children;
     bool m_historyRead = false;  // false: the file is there but not a history to read
 };

@@ -35,20 +35,21 @@ void GridLine(CDibPainter& painter, const platform::Rect& plot, int y, uint8_t i
 
 void DrawPlays(CDibPainter& painter, const platform::Rect& plot, const ChartScale& scale,
                const std::vector<profile::StagePlay>& plays, const ChartInk& ink) {
-    bool joined = false;
-    platform::Point previous;
+    struct Placed {
+        platform::Point at;
+        uint8_t ink;
+    };
+    std::vector<Placed> placed;
+    placed.reserve(plays.size());
     for (const profile::StagePlay& play : plays) {
         if (!play.when) continue;
-        const platform::Point p = PlotPoint(plot, scale, play.when->Seconds(), play.points);
-        if (joined) painter.Line(previous, p, ink.line);
-        previous = p;
-        joined = true;
+        placed.push_back({PlotPoint(plot, scale, play.when->Seconds(), play.points),
+                          play.passed ? ink.passed : ink.failed});
     }
-    for (const profile::StagePlay& play : plays) {
-        if (!play.when) continue;
-        painter.Dot(PlotPoint(plot, scale, play.when->Seconds(), play.points), kDotRadius,
-                    play.passed ? ink.passed : ink.failed);
-    }
+    // The line first, so that every dot shows whole over it.
+    for (size_t i = 1; i < placed.size(); ++i)
+        painter.Line(placed[i - 1].at, placed[i].at, ink.line);
+    for (const Placed& p : placed) painter.Dot(p.at, kDotRadius, p.ink);
 }
 
 }  // namespace
