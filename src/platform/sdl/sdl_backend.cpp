@@ -97,7 +97,7 @@ void SdlBackend::WaitForEvents(double deadlineMs) {
         if (!queue.Empty()) return;
         if (deadline >= 0 && now >= deadline) return;
 
-        if (StickHeld()) MovePointerWithStick(now);
+        if (StickHeld() && now >= stickMovedMs_ + kStickStepMs) MovePointerWithStick(now);
         if (!queue.Empty()) return;
         double until = deadline >= 0 ? deadline : std::numeric_limits<double>::infinity();
         if (script_) until = std::min(until, script_->NextTime());
@@ -206,6 +206,8 @@ void SdlBackend::OnPadEvent(const SDL_Event& event) {
             const double value = event.caxis.value / 32767.0;
             const double held = std::abs(value) < kStickDeadZone ? 0 : std::clamp(value, -1.0, 1.0);
             const bool wasHeld = StickHeld();
+            // The lean so far moves the pointer first, however late this change is read.
+            if (wasHeld) MovePointerWithStick(Now());
             if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) stickX_ = held;
             if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) stickY_ = held;
             if (!wasHeld) stickMovedMs_ = Now();
@@ -221,7 +223,6 @@ bool SdlBackend::StickHeld() const {
 }
 
 void SdlBackend::MovePointerWithStick(double now) {
-    if (now < stickMovedMs_ + kStickStepMs) return;
     const double seconds = (now - stickMovedMs_) / 1000.0;
     stickMovedMs_ = now;
     const int x =
