@@ -62,14 +62,23 @@ Screen::Screen()
 
 void Screen::SetPalette(const Rgb* entries, int count) {
     bool changed = false;
+    Rgb old[256];
+    std::copy(std::begin(palette_), std::end(palette_), old);
     for (int i = 0; i < 256; ++i) {
         palette_[i] = i < count ? entries[i] : Rgb{};
         const uint32_t packed = Pack(palette_[i]);
         changed |= packed != packed_[i];
         packed_[i] = packed;
     }
-    // The view keeps its old colours until presented again, now converted whole.
-    if (changed) rowTrusted_.assign(kHeight, false);
+    if (!changed) return;
+    // The view keeps its old colours until presented again: rows shown through the palette
+    // before keep them in view_ from now on.
+    for (int y = 0; y < kHeight; ++y) {
+        if (!rowTrusted_[y]) continue;
+        const size_t row = static_cast<size_t>(y) * kWidth;
+        for (int x = 0; x < kWidth; ++x) view_[row + x] = Pack(old[indices_[row + x]]);
+    }
+    rowTrusted_.assign(kHeight, false);
 }
 
 void Screen::PresentIndexed(const uint8_t* pixels, int stride, int width, int height, Rect r) {
@@ -89,9 +98,13 @@ void Screen::PresentIndexed(const uint8_t* pixels, int stride, int width, int he
         } else if (r.left == 0 && r.right == kWidth) {
             rowTrusted_[y] = true;
         }
-        uint32_t* view = &view_[static_cast<size_t>(y) * kWidth];
         uint32_t* composed = &composed_[static_cast<size_t>(y) * kWidth];
-        for (int x = first; x <= last; ++x) view[x] = composed[x] = packed_[src[x]];
+        if (rowTrusted_[y]) {
+            for (int x = first; x <= last; ++x) composed[x] = packed_[src[x]];
+        } else {
+            uint32_t* view = &view_[static_cast<size_t>(y) * kWidth];
+            for (int x = first; x <= last; ++x) view[x] = composed[x] = packed_[src[x]];
+        }
         std::memcpy(indices + first, src + first, static_cast<size_t>(last - first + 1));
         changed = changed.Union(Rect{first, y, last + 1, y + 1});
     }
@@ -177,8 +190,13 @@ void Screen::Recompose(Rect r) {
     }
     if (first == layers_.cbegin()) {
         for (int y = r.top; y < r.bottom; ++y) {
-            std::copy(&view_[y * kWidth + r.left], &view_[y * kWidth + r.right],
-                      &composed_[y * kWidth + r.left]);
+            const size_t row = static_cast<size_t>(y) * kWidth;
+            if (rowTrusted_[y]) {
+                for (int x = r.left; x < r.right; ++x)
+                    composed_[row + x] = packed_[indices_[row + x]];
+            } else {
+                std::copy(&view_[row + r.left], &view_[row + r.right], &composed_[row + r.left]);
+            }
         }
     } else {
         --first;

@@ -68,13 +68,14 @@ class Screen {
     static constexpr size_t kMostChangedAreas = 16;
 
     Rgb palette_[256];
-    uint32_t packed_[256] = {};   // palette_ as 0x00RRGGBB
-    std::vector<uint32_t> view_;  // the view's pixels already through the palette
-    // The palette index each view pixel shows, so that a present converts only what changed;
-    // a row is trusted only once it was presented whole through today's palette.
+    uint32_t packed_[256] = {};  // palette_ as 0x00RRGGBB
+    // The palette index of each view pixel, so that a present converts only what changed. A row
+    // is trusted once presented whole through today's palette: its colours are packed_[indices_].
+    // Other rows show the colours view_ keeps for them (a palette before, or black).
+    std::vector<uint32_t> view_;
     std::vector<uint8_t> indices_;
     std::vector<bool> rowTrusted_;
-    std::vector<uint32_t> composed_;            // view_ with the layers on top
+    std::vector<uint32_t> composed_;            // the view with the layers on top
     std::list<std::unique_ptr<Layer>> layers_;  // bottom first
     std::vector<Rect> changed_;
 };

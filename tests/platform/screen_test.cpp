@@ -89,6 +89,8 @@ TEST(ScreenChangedAreas, ArePixelsWhoseIndexOrColourChanged) {
     EXPECT_EQ(screen.TakeChangedAreas(), (std::vector<Rect>{{40, 40, 60, 60}}));
     EXPECT_EQ(screen.Frame()[50 * Screen::kWidth + 50], 0x00FF00u);
     EXPECT_EQ(screen.Frame()[50 * Screen::kWidth + 70], 0xFF0000u) << "outside the present";
+    screen.CreateLayer(Rect{70, 50, 72, 52});  // clear: the view is composed again below it
+    EXPECT_EQ(screen.Frame()[50 * Screen::kWidth + 70], 0xFF0000u) << "still the old colour";
 }
 
 // A half-transparent layer over a changed pixel is blended over the new view once, and where
