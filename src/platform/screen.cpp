@@ -30,6 +30,21 @@ uint32_t Blend(uint32_t under, uint32_t over) {
     return channel(16) | channel(8) | channel(0);
 }
 
+// Four pixels a step in the compiler's vector registers: a movie's rows are copied whole.
+using Pixels = uint32_t __attribute__((vector_size(16)));
+
+// Solid layer pixels into the composed picture, their alpha dropped.
+void CopyOpaque(const uint32_t* from, uint32_t* to, int count) {
+    int x = 0;
+    for (; x + 4 <= count; x += 4) {
+        Pixels four;
+        std::memcpy(&four, from + x, sizeof four);
+        four &= 0xFFFFFF;
+        std::memcpy(to + x, &four, sizeof four);
+    }
+    for (; x < count; ++x) to[x] = from[x] & 0xFFFFFF;
+}
+
 uint64_t Load8(const uint8_t* p) {
     uint64_t word;
     std::memcpy(&word, p, sizeof word);
@@ -215,8 +230,7 @@ void Screen::ComposeLayers(Rect r, std::list<std::unique_ptr<Layer>>::const_iter
             const uint32_t* src = &layer.pixels[static_cast<size_t>(y - layer.rect.top) * lw];
             uint32_t* dst = &composed_[static_cast<size_t>(y) * kWidth];
             if (layer.opaque) {
-                for (int x = part.left; x < part.right; ++x)
-                    dst[x] = src[x - layer.rect.left] & 0xFFFFFF;
+                CopyOpaque(src + (part.left - layer.rect.left), dst + part.left, part.Width());
             } else {
                 for (int x = part.left; x < part.right; ++x)
                     dst[x] = Blend(dst[x], src[x - layer.rect.left]);
