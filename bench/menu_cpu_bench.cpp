@@ -1,9 +1,11 @@
 // How much of one core the game takes while a child rests on a menu screen, and while stages
 // play: the real backend (SDL's dummy drivers unless a display is set), measured from outside
 // through /proc over 20 s on each screen, after 3 s for the start-up, with the threads the
-// process holds at the end. The goals are under 0.3 % on a menu and under 1 % in a stage.
+// process holds at the end. The goals are under 0.3 % on a menu and under 1 % in a stage;
+// stage 1 over the whole screen (--full-screen, which plays only that) under 1.5 %. --game names
+// another build's program, run in this build's folder, so two versions meet the same data.
 //
-//   build/bench/menu_cpu_bench [SECONDS]
+//   build/bench/menu_cpu_bench [SECONDS] [--full-screen] [--game PATH]
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -52,8 +54,14 @@ int Threads(pid_t pid) {
     return static_cast<int>(std::distance(fs::directory_iterator(tasks, error), {}));
 }
 
+struct Run {
+    fs::path build;  // the folder holding Data
+    std::string game = "./dodoree";
+    bool fullScreen = false;
+};
+
 // One run of the game on a screen; the share of one core it used once started.
-Share CpuShare(const fs::path& build, const fs::path& folder, const Screen& screen, int seconds) {
+Share CpuShare(const Run& run, const fs::path& folder, const Screen& screen, int seconds) {
     constexpr int kStartUpSeconds = 3;
     fs::create_directories(folder);
     std::ofstream(folder / "script.txt")
@@ -61,14 +69,20 @@ Share CpuShare(const fs::path& build, const fs::path& folder, const Screen& scre
         << "\n";
     const pid_t child = fork();
     if (child == 0) {
-        if (chdir(build.c_str()) != 0) _exit(127);
+        if (chdir(run.build.c_str()) != 0) _exit(127);
         setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
         setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
         if (!getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         const std::string script = (folder / "script.txt").string();
-        execl("./dodoree", "./dodoree", "--windowed", "--enter", screen.enter, "--user", "0",
-              "--script", script.c_str(), static_cast<char*>(nullptr));
+        const char* game = run.game.c_str();
+        if (run.fullScreen) {
+            execl(game, game, "--enter", screen.enter, "--user", "0", "--script", script.c_str(),
+                  static_cast<char*>(nullptr));
+        } else {
+            execl(game, game, "--windowed", "--enter", screen.enter, "--user", "0", "--script",
+                  script.c_str(), static_cast<char*>(nullptr));
+        }
         _exit(127);
     }
     std::this_thread::sleep_for(std::chrono::seconds(kStartUpSeconds));
@@ -90,8 +104,19 @@ Share CpuShare(const fs::path& build, const fs::path& folder, const Screen& scre
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
-    const fs::path build = fs::canonical("/proc/self/exe").parent_path().parent_path();
+    int seconds = 20;
+    Run run;
+    run.build = fs::canonical("/proc/self/exe").parent_path().parent_path();
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--full-screen") {
+            run.fullScreen = true;
+        } else if (arg == "--game" && i + 1 < argc) {
+            run.game = fs::absolute(argv[++i]).string();
+        } else {
+            seconds = std::max(1, std::atoi(argv[i]));
+        }
+    }
     const fs::path folder =
         fs::temp_directory_path() / ("dodoree-menu-bench-" + std::to_string(getpid()));
     // The child of slot 0 has reached stage 3, so the gallery has pieces to play.
@@ -111,9 +136,11 @@ int main(int argc, char** argv) {
         {"stage 4 playing", "ID_STAGE4:3", "at 1000 click 301 376\n"},
         {"stage 5 playing", "ID_STAGE5:7", "at 1000 click 301 376\n"},
     };
-    std::printf("%d s on each screen, after its start-up\n", seconds);
+    std::printf("%d s on each screen, after its start-up%s\n", seconds,
+                run.fullScreen ? ", over the whole screen" : "");
     for (const Screen& s : screens) {
-        const Share share = CpuShare(build, folder, s, seconds);
+        if (run.fullScreen && std::string(s.enter) != "ID_STAGE1") continue;
+        const Share share = CpuShare(run, folder, s, seconds);
         std::printf("%-20s %5.2f %% of one core (the game's thread %5.2f %%), %d threads\n", s.name,
                     100 * share.core, 100 * share.main, share.threads);
         std::fflush(stdout);

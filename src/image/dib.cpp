@@ -12,6 +12,30 @@
 
 namespace {
 
+// Sixteen pixels at a time in the compiler's vector registers (any target GCC or Clang knows):
+// a sprite row is mostly copied or mostly skipped, and the key decides each byte.
+using Bytes = uint8_t __attribute__((vector_size(16)));
+
+// One row of a blit with a transparent key: source pixels equal to the key leave the target's.
+void BlitKeyedRow(const uint8_t* src, uint8_t* dst, size_t width, uint8_t key, bool invert) {
+    size_t i = 0;
+    const Bytes keys = Bytes{} + key;
+    for (; i + sizeof(Bytes) <= width; i += sizeof(Bytes)) {
+        Bytes s, d;
+        std::memcpy(&s, src + i, sizeof s);
+        std::memcpy(&d, dst + i, sizeof d);
+        const Bytes transparent = reinterpret_cast<Bytes>(s == keys);
+        if (invert) s = 255 - s;
+        d = (d & transparent) | (s & ~transparent);
+        std::memcpy(dst + i, &d, sizeof d);
+    }
+    for (; i < width; ++i) {
+        const uint8_t s = src[i];
+        if (s == key) continue;
+        dst[i] = invert ? static_cast<uint8_t>(255 - s) : s;
+    }
+}
+
 constexpr uint16_t kBmpType = 0x4D42;  // "BM"
 constexpr uint32_t kFileHeaderBytes = 14;
 constexpr uint32_t kPixelOffset = 14 + sizeof(DibInfo);  // 1078
@@ -381,11 +405,6 @@ void CDIB::BlitTo(CDIB* target, int dx, int dy, int w, int h, int sx, int sy, Co
         return;
     }
     const uint8_t key = static_cast<uint8_t>(transparent & 0xFF);
-    for (int64_t row = 0; row < ch; ++row, src += srcStride, dst += dstStride) {
-        for (size_t i = 0; i < width; ++i) {
-            uint8_t s = src[i];
-            if (s == key) continue;
-            dst[i] = invert ? static_cast<uint8_t>(255 - s) : s;
-        }
-    }
+    for (int64_t row = 0; row < ch; ++row, src += srcStride, dst += dstStride)
+        BlitKeyedRow(src, dst, width, key, invert != 0);
 }

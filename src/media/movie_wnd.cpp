@@ -1,6 +1,7 @@
 #include "media/movie_wnd.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "image/scene_palette.h"
@@ -240,6 +241,19 @@ void CMovieWnd::Finish(const char* how) {
 
 void CMovieWnd::Show(const platform::MovieFrame& frame) {
     if (m_layer == nullptr || m_palette == nullptr || frame.width <= 0 || frame.height <= 0) return;
+    // Rows whose indices are those already shown (in the same colours) are left alone.
+    const bool comparable = m_colorsValid && frame.palette == m_mappedPalette &&
+                            m_columnsFrameWidth == frame.width &&
+                            m_shownIndices.size() == frame.indices.size();
+    m_rowChanged.assign(static_cast<size_t>(frame.height), true);
+    if (comparable) {
+        for (int sy = 0; sy < frame.height; ++sy) {
+            const size_t at = static_cast<size_t>(sy) * frame.width;
+            m_rowChanged[sy] =
+                std::memcmp(&frame.indices[at], &m_shownIndices[at], frame.width) != 0;
+        }
+    }
+    m_shownIndices = frame.indices;
     if (!m_colorsValid || frame.palette != m_mappedPalette) {
         platform::Rgb scene[256];
         m_palette->GetEntries(scene);
@@ -265,6 +279,7 @@ void CMovieWnd::Show(const platform::MovieFrame& frame) {
     int firstChanged = height, lastChanged = -1;
     for (int y = 0; y < height; ++y) {
         const int sy = static_cast<int>(static_cast<int64_t>(y) * frame.height / height);
+        if (!m_rowChanged[sy]) continue;
         const uint8_t* source = &frame.indices[static_cast<size_t>(sy) * frame.width];
         uint32_t* out = &m_layer->pixels[static_cast<size_t>(y) * width];
         // Two forms of one loop: a picture of the layer's own width needs no column table.
@@ -285,6 +300,7 @@ void CMovieWnd::Show(const platform::MovieFrame& frame) {
             lastChanged = y;
         }
     }
+    m_layer->opaque = true;  // every colour above is solid
     if (!m_layer->visible || lastChanged < firstChanged) return;
     const platform::Rect& r = m_layer->rect;
     m_services.screen.LayerAreaChanged(

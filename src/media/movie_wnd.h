@@ -101,4 +101,7 @@ class CMovieWnd : public platform::Window {
     bool m_colorsValid = false;
     std::vector<int> m_sourceColumns;  // the picture's column shown in each column of the layer
     int m_columnsFrameWidth = 0;       // the picture width m_sourceColumns was made for
+    // The indices the layer shows, through m_colors; empty until a whole picture was painted.
+    std::vector<uint8_t> m_shownIndices;
+    std::vector<bool> m_rowChanged;  // per picture row, while one is shown
 };

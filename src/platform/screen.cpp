@@ -3,6 +3,8 @@
 #include <png.h>
 
 #include <cstdio>
+#include <cstring>
+#include <iterator>
 #include <utility>
 
 namespace platform {
@@ -28,35 +30,113 @@ uint32_t Blend(uint32_t under, uint32_t over) {
     return channel(16) | channel(8) | channel(0);
 }
 
+// Four pixels a step in the compiler's vector registers: a movie's rows are copied whole.
+using Pixels = uint32_t __attribute__((vector_size(16)));
+
+// Solid layer pixels into the composed picture, their alpha dropped.
+void CopyOpaque(const uint32_t* from, uint32_t* to, int count) {
+    int x = 0;
+    for (; x + 4 <= count; x += 4) {
+        Pixels four;
+        std::memcpy(&four, from + x, sizeof four);
+        four &= 0xFFFFFF;
+        std::memcpy(to + x, &four, sizeof four);
+    }
+    for (; x < count; ++x) to[x] = from[x] & 0xFFFFFF;
+}
+
+uint64_t Load8(const uint8_t* p) {
+    uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+
+// The first and last place where two byte rows differ, eight bytes at a time; false when equal.
+bool DifferingSpan(const uint8_t* a, const uint8_t* b, int count, int* first, int* last) {
+    int from = 0;
+    while (from + 8 <= count && Load8(a + from) == Load8(b + from)) from += 8;
+    while (from < count && a[from] == b[from]) ++from;
+    if (from == count) return false;
+    int to = count;
+    while (to - 8 > from && Load8(a + to - 8) == Load8(b + to - 8)) to -= 8;
+    while (a[to - 1] == b[to - 1]) --to;
+    *first = from;
+    *last = to - 1;
+    return true;
+}
+
 }  // namespace
 
-Screen::Screen() : view_(kWidth * kHeight, 0), composed_(kWidth * kHeight, 0) {
+Screen::Screen()
+    : view_(kWidth * kHeight, 0),
+      indices_(kWidth * kHeight, 0),
+      rowTrusted_(kHeight, false),
+      composed_(kWidth * kHeight, 0) {
     SetPalette(nullptr, 0);
 }
 
 void Screen::SetPalette(const Rgb* entries, int count) {
+    bool changed = false;
+    Rgb old[256];
+    std::copy(std::begin(palette_), std::end(palette_), old);
     for (int i = 0; i < 256; ++i) {
         palette_[i] = i < count ? entries[i] : Rgb{};
-        packed_[i] = Pack(palette_[i]);
+        const uint32_t packed = Pack(palette_[i]);
+        changed |= packed != packed_[i];
+        packed_[i] = packed;
     }
+    if (!changed) return;
+    // The view keeps its old colours until presented again: rows shown through the palette
+    // before keep them in view_ from now on.
+    for (int y = 0; y < kHeight; ++y) {
+        if (!rowTrusted_[y]) continue;
+        const size_t row = static_cast<size_t>(y) * kWidth;
+        for (int x = 0; x < kWidth; ++x) view_[row + x] = Pack(old[indices_[row + x]]);
+    }
+    rowTrusted_.assign(kHeight, false);
 }
 
 void Screen::PresentIndexed(const uint8_t* pixels, int stride, int width, int height, Rect r) {
     r = r.Intersection(Rect{0, 0, width, height}).Intersection(kScreenRect);
     if (r.IsEmpty() || pixels == nullptr) return;
-    // Straight into both pictures: the layers are then blended where they lie, and nowhere else
-    // is the view copied again.
+    // A sprite's area is mostly what it was: only the pixels whose index changed are converted,
+    // straight into both pictures, and only their bounding box counts as changed.
+    Rect changed;
     for (int y = r.top; y < r.bottom; ++y) {
         const uint8_t* src = pixels + static_cast<size_t>(height - 1 - y) * stride;
-        uint32_t* view = &view_[static_cast<size_t>(y) * kWidth];
+        uint8_t* indices = &indices_[static_cast<size_t>(y) * kWidth];
+        int first = r.left, last = r.right - 1;
+        if (rowTrusted_[y]) {
+            if (!DifferingSpan(src + r.left, indices + r.left, r.Width(), &first, &last)) continue;
+            first += r.left;
+            last += r.left;
+        } else if (r.left == 0 && r.right == kWidth) {
+            rowTrusted_[y] = true;
+        }
         uint32_t* composed = &composed_[static_cast<size_t>(y) * kWidth];
-        for (int x = r.left; x < r.right; ++x) view[x] = composed[x] = packed_[src[x]];
+        if (rowTrusted_[y]) {
+            for (int x = first; x <= last; ++x) composed[x] = packed_[src[x]];
+        } else {
+            uint32_t* view = &view_[static_cast<size_t>(y) * kWidth];
+            for (int x = first; x <= last; ++x) view[x] = composed[x] = packed_[src[x]];
+        }
+        std::memcpy(indices + first, src + first, static_cast<size_t>(last - first + 1));
+        changed = changed.Union(Rect{first, y, last + 1, y + 1});
     }
-    ComposeLayers(r);
+    if (changed.IsEmpty()) return;
+    // Where a layer lies the composed picture had it blended in: made again from the view there.
+    for (const auto& layer : layers_) {
+        if (layer->visible && !layer->rect.Intersection(changed).IsEmpty()) {
+            Recompose(changed);
+            return;
+        }
+    }
+    MarkChanged(changed);
 }
 
 void Screen::FillBlack() {
     std::fill(view_.begin(), view_.end(), 0);
+    rowTrusted_.assign(kHeight, false);
     Recompose(kScreenRect);
 }
 
@@ -116,24 +196,44 @@ void Screen::MarkChanged(Rect r) {
 void Screen::Recompose(Rect r) {
     r = r.Intersection(kScreenRect);
     if (r.IsEmpty()) return;
-    for (int y = r.top; y < r.bottom; ++y) {
-        std::copy(&view_[y * kWidth + r.left], &view_[y * kWidth + r.right],
-                  &composed_[y * kWidth + r.left]);
+    // Below the highest opaque layer that covers all of r nothing shows (a playing movie).
+    auto first = layers_.cend();
+    while (first != layers_.cbegin()) {
+        const Layer& layer = **std::prev(first);
+        if (layer.visible && layer.opaque && layer.rect.Intersection(r) == r) break;
+        --first;
     }
-    ComposeLayers(r);
+    if (first == layers_.cbegin()) {
+        for (int y = r.top; y < r.bottom; ++y) {
+            const size_t row = static_cast<size_t>(y) * kWidth;
+            if (rowTrusted_[y]) {
+                for (int x = r.left; x < r.right; ++x)
+                    composed_[row + x] = packed_[indices_[row + x]];
+            } else {
+                std::copy(&view_[row + r.left], &view_[row + r.right], &composed_[row + r.left]);
+            }
+        }
+    } else {
+        --first;
+    }
+    ComposeLayers(r, first);
 }
 
-void Screen::ComposeLayers(Rect r) {
-    for (const auto& layer : layers_) {
-        if (!layer->visible) continue;
-        Rect part = layer->rect.Intersection(r);
+void Screen::ComposeLayers(Rect r, std::list<std::unique_ptr<Layer>>::const_iterator first) {
+    for (auto it = first; it != layers_.cend(); ++it) {
+        const Layer& layer = **it;
+        if (!layer.visible) continue;
+        Rect part = layer.rect.Intersection(r);
         if (part.IsEmpty()) continue;
-        int lw = layer->rect.Width();
+        int lw = layer.rect.Width();
         for (int y = part.top; y < part.bottom; ++y) {
-            const uint32_t* src = &layer->pixels[static_cast<size_t>(y - layer->rect.top) * lw];
+            const uint32_t* src = &layer.pixels[static_cast<size_t>(y - layer.rect.top) * lw];
             uint32_t* dst = &composed_[static_cast<size_t>(y) * kWidth];
-            for (int x = part.left; x < part.right; ++x) {
-                dst[x] = Blend(dst[x], src[x - layer->rect.left]);
+            if (layer.opaque) {
+                CopyOpaque(src + (part.left - layer.rect.left), dst + part.left, part.Width());
+            } else {
+                for (int x = part.left; x < part.right; ++x)
+                    dst[x] = Blend(dst[x], src[x - layer.rect.left]);
             }
         }
     }

@@ -23,6 +23,7 @@ class Layer {
   public:
     Rect rect;
     bool visible = true;
+    bool opaque = false;           // every pixel's alpha is 255: what lies below never shows
     std::vector<uint32_t> pixels;  // rect.Width() * rect.Height()
 };
 
@@ -58,17 +59,23 @@ class Screen {
   private:
     // Copies the view to the composed picture over r, then the layers on top.
     void Recompose(Rect r);
-    // Only the layers: the composed picture holds the view over r already.
-    void ComposeLayers(Rect r);
+    // Only the layers from first on: the composed picture holds what lies below them over r.
+    void ComposeLayers(Rect r, std::list<std::unique_ptr<Layer>>::const_iterator first);
+    void ComposeLayers(Rect r) { ComposeLayers(r, layers_.begin()); }
     void MarkChanged(Rect r);
 
     // A few separate areas are sent apart; beyond this many, their bounding box.
     static constexpr size_t kMostChangedAreas = 16;
 
     Rgb palette_[256];
-    uint32_t packed_[256];                      // palette_ as 0x00RRGGBB
-    std::vector<uint32_t> view_;                // the view's pixels already through the palette
-    std::vector<uint32_t> composed_;            // view_ with the layers on top
+    uint32_t packed_[256] = {};  // palette_ as 0x00RRGGBB
+    // The palette index of each view pixel, so that a present converts only what changed. A row
+    // is trusted once presented whole through today's palette: its colours are packed_[indices_].
+    // Other rows show the colours view_ keeps for them (a palette before, or black).
+    std::vector<uint32_t> view_;
+    std::vector<uint8_t> indices_;
+    std::vector<bool> rowTrusted_;
+    std::vector<uint32_t> composed_;            // the view with the layers on top
     std::list<std::unique_ptr<Layer>> layers_;  // bottom first
     std::vector<Rect> changed_;
 };

@@ -379,6 +379,32 @@ TEST_F(DibBlitTest, InvertWrites255MinusSource) {
     EXPECT_EQ(*target.PixelAddress(1, 1), 250);
 }
 
+// Rows wider than the blit's sixteen-pixel steps, at an odd offset, with and without inverting:
+// every pixel as the one-pixel rule says, the key found in any place of a step.
+TEST(DibKeyedBlitTest, WideRowsFollowThePixelRule) {
+    CDIB source, target;
+    ASSERT_TRUE(source.Create(53, 3));
+    ASSERT_TRUE(target.Create(60, 3));
+    for (int invert = 0; invert <= 1; ++invert) {
+        for (size_t i = 0; i < source.GetPixelBytes(); ++i)
+            source.GetPixels()[i] = static_cast<uint8_t>(i % 7 == 0 ? 9 : i * 37);
+        for (size_t i = 0; i < target.GetPixelBytes(); ++i)
+            target.GetPixels()[i] = static_cast<uint8_t>(i * 11);
+        CDIB expected;
+        ASSERT_TRUE(expected.Create(60, 3));
+        std::memcpy(expected.GetPixels(), target.GetPixels(), target.GetPixelBytes());
+        for (int y = 0; y < 3; ++y) {
+            for (int x = 0; x < 51; ++x) {
+                const uint8_t s = *source.PixelAddress(x + 2, y);
+                if (s != 9) *expected.PixelAddress(x + 5, y) = invert ? 255 - s : s;
+            }
+        }
+        source.BlitTo(&target, 5, 0, 51, 3, 2, 0, PaletteIndex(9), invert);
+        for (size_t i = 0; i < target.GetPixelBytes(); ++i)
+            ASSERT_EQ(target.GetPixels()[i], expected.GetPixels()[i]) << "byte " << i;
+    }
+}
+
 TEST_F(DibBlitTest, EmptyRectangleDoesNothing) {
     source.BlitTo(&target, 0, 0, 0, 3, 0, 0, kNoTransparency, 0);
     source.BlitTo(&target, 0, 0, 3, 0, 0, 0, kNoTransparency, 0);

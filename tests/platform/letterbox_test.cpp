@@ -8,29 +8,22 @@ namespace {
 struct FitCase {
     int windowWidth, windowHeight;
     Rect dest;
-    int scale;
 };
 
 class FitViewTest : public testing::TestWithParam<FitCase> {};
 
-TEST_P(FitViewTest, KeepsFourToThreeCentredWithWholeSharpStepAtOrAboveTarget) {
+TEST_P(FitViewTest, KeepsFourToThreeCentred) {
     const FitCase& c = GetParam();
-    Letterbox box = FitView(c.windowWidth, c.windowHeight);
-    EXPECT_EQ(box.dest, c.dest);
-    EXPECT_EQ(box.scale, c.scale);
-    EXPECT_GE(box.IntermediateWidth(), box.dest.Width());
-    EXPECT_GE(box.IntermediateHeight(), box.dest.Height());
+    EXPECT_EQ(FitView(c.windowWidth, c.windowHeight).dest, c.dest);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     WindowSizes, FitViewTest,
-    testing::Values(FitCase{640, 480, {0, 0, 640, 480}, 1},
-                    FitCase{1366, 768, {171, 0, 1195, 768}, 2},
-                    FitCase{1920, 1080, {240, 0, 1680, 1080}, 3},
-                    FitCase{800, 600, {0, 0, 800, 600}, 2},
-                    FitCase{1280, 960, {0, 0, 1280, 960}, 2},
-                    FitCase{640, 800, {0, 160, 640, 640}, 1},  // tall: bars top and bottom
-                    FitCase{320, 240, {0, 0, 320, 240}, 1}));  // smaller than the view
+    testing::Values(FitCase{640, 480, {0, 0, 640, 480}}, FitCase{1366, 768, {171, 0, 1195, 768}},
+                    FitCase{1920, 1080, {240, 0, 1680, 1080}}, FitCase{800, 600, {0, 0, 800, 600}},
+                    FitCase{1280, 960, {0, 0, 1280, 960}},
+                    FitCase{640, 800, {0, 160, 640, 640}},  // tall: bars top and bottom
+                    FitCase{320, 240, {0, 0, 320, 240}}));  // smaller than the view
 
 TEST(WindowToViewTest, CornersOfThePictureMapToCornersOfTheView) {
     Letterbox box = FitView(1366, 768);

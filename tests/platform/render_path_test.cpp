@@ -132,14 +132,20 @@ TEST_P(SdlDisplayOnXTest, DrawsWithTheChosenRendererAndShowsTheFrame) {
     EXPECT_EQ(OpenGlLoaded(), std::string(GetParam().renderer) == "opengl");
 
     std::vector<uint32_t> frame(Screen::kWidth * Screen::kHeight, 0x00336699);
-    display->Upload(frame.data(), Rect{0, 0, Screen::kWidth, Screen::kHeight});
-    display->Show();
+    display->Show(frame.data());
     if (display->RendererName() != "software") return;  // a card's shown picture is not read back
+    // The processor drew into the window's own memory, in the window's pixel format.
+    SDL_Surface* surface = SDL_GetWindowSurface(display->Window());
+    ASSERT_NE(surface, nullptr) << SDL_GetError();
+    const int x = surface->w / 2, y = surface->h / 2;
     Uint32 pixel = 0;
-    SDL_Renderer* renderer = SDL_GetRenderer(display->Window());
-    const SDL_Rect centre{Screen::kWidth / 2, Screen::kHeight / 2, 1, 1};
-    ASSERT_EQ(SDL_RenderReadPixels(renderer, &centre, SDL_PIXELFORMAT_RGB888, &pixel, 4), 0);
-    EXPECT_EQ(pixel & 0xFFFFFF, 0x336699u);
+    SDL_memcpy(&pixel,
+               static_cast<const Uint8*>(surface->pixels) + y * surface->pitch +
+                   x * surface->format->BytesPerPixel,
+               surface->format->BytesPerPixel);
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(pixel, surface->format, &r, &g, &b);
+    EXPECT_EQ((r << 16) | (g << 8) | b, 0x336699);
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, SdlDisplayOnXTest,

@@ -64,4 +64,49 @@ TEST(ScreenChangedAreas, ALayerPartChangedIsComposedOverTheViewThere) {
     EXPECT_EQ(screen.Frame()[102 * Screen::kWidth + 105], 0xFF0000u) << "not composed yet";
 }
 
+// Presenting a sprite's area again converts and sends only the pixels whose index changed; a new
+// palette recolours the next present even where no index changed.
+TEST(ScreenChangedAreas, ArePixelsWhoseIndexOrColourChanged) {
+    Screen screen = RedScreen();
+    RedPicture picture;
+    const Rect all{0, 0, Screen::kWidth, Screen::kHeight};
+    picture.PresentTo(screen, all);
+    EXPECT_EQ(screen.TakeChangedAreas(), (std::vector<Rect>{all}));
+    picture.PresentTo(screen, Rect{0, 0, 300, 300});
+    EXPECT_TRUE(screen.TakeChangedAreas().empty()) << "nothing differs";
+
+    picture.pixels[(Screen::kHeight - 1 - 20) * Screen::kWidth + 30] = 0;  // bottom row first
+    picture.pixels[(Screen::kHeight - 1 - 25) * Screen::kWidth + 12] = 0;
+    picture.PresentTo(screen, Rect{0, 0, 300, 300});
+    EXPECT_EQ(screen.TakeChangedAreas(), (std::vector<Rect>{{12, 20, 31, 26}}));
+    EXPECT_EQ(screen.Frame()[20 * Screen::kWidth + 30], 0u);
+    EXPECT_EQ(screen.Frame()[20 * Screen::kWidth + 29], 0xFF0000u);
+
+    const platform::Rgb green[2] = {{0, 0, 0}, {0, 255, 0}};
+    screen.SetPalette(green, 2);
+    EXPECT_EQ(screen.Frame()[50 * Screen::kWidth + 50], 0xFF0000u) << "until presented";
+    picture.PresentTo(screen, Rect{40, 40, 60, 60});
+    EXPECT_EQ(screen.TakeChangedAreas(), (std::vector<Rect>{{40, 40, 60, 60}}));
+    EXPECT_EQ(screen.Frame()[50 * Screen::kWidth + 50], 0x00FF00u);
+    EXPECT_EQ(screen.Frame()[50 * Screen::kWidth + 70], 0xFF0000u) << "outside the present";
+    screen.CreateLayer(Rect{70, 50, 72, 52});  // clear: the view is composed again below it
+    EXPECT_EQ(screen.Frame()[50 * Screen::kWidth + 70], 0xFF0000u) << "still the old colour";
+}
+
+// A half-transparent layer over a changed pixel is blended over the new view once, and where
+// nothing changed it is left as it was.
+TEST(ScreenChangedAreas, UnderALayerAreBlendedOnce) {
+    Screen screen = RedScreen();
+    RedPicture picture;
+    picture.PresentTo(screen, Rect{0, 0, Screen::kWidth, Screen::kHeight});
+    platform::Layer* layer = screen.CreateLayer(Rect{0, 0, 20, 20});
+    std::fill(layer->pixels.begin(), layer->pixels.end(), 0x800000FFu);  // half blue
+    screen.LayerChanged(layer, layer->rect);
+    const uint32_t blended = screen.Frame()[5 * Screen::kWidth + 5];
+    picture.pixels[(Screen::kHeight - 1 - 6) * Screen::kWidth + 6] = 0;
+    picture.PresentTo(screen, Rect{0, 0, 20, 20});
+    EXPECT_EQ(screen.Frame()[5 * Screen::kWidth + 5], blended);
+    EXPECT_EQ(screen.Frame()[6 * Screen::kWidth + 6], 0x000080u);
+}
+
 }  // namespace

@@ -16,18 +16,7 @@ int FloorDiv(long long num, long long den) {
     return static_cast<int>(q);
 }
 
-int CeilDiv(int num, int den) {
-    return (num + den - 1) / den;
-}
-
 }  // namespace
-
-int Letterbox::IntermediateWidth() const {
-    return Screen::kWidth * scale;
-}
-int Letterbox::IntermediateHeight() const {
-    return Screen::kHeight * scale;
-}
 
 Letterbox FitView(int windowWidth, int windowHeight) {
     Letterbox box;
@@ -51,8 +40,6 @@ Letterbox FitView(int windowWidth, int windowHeight) {
     int left = (windowWidth - width) / 2;
     int top = (windowHeight - height) / 2;
     box.dest = Rect{left, top, left + width, top + height};
-    box.scale =
-        std::max(1, std::max(CeilDiv(width, Screen::kWidth), CeilDiv(height, Screen::kHeight)));
     return box;
 }
 

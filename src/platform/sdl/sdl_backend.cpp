@@ -43,6 +43,9 @@ SdlBackend::SdlBackend(const SdlOptions& options, Screen& screen, ScriptPlayer* 
                        std::unique_ptr<SdlDisplay> display)
     : options_(options), screen_(screen), script_(script), display_(std::move(display)) {
     clock_gettime(CLOCK_MONOTONIC, &start_);
+    const char* video = SDL_GetCurrentVideoDriver();
+    eventsWake_ = video == nullptr ||
+                  (SDL_strcmp(video, "dummy") != 0 && SDL_strcmp(video, "offscreen") != 0);
     // Letter keys must reach the game as keys until a name field asks for text.
     SDL_StopTextInput();
 }
@@ -71,13 +74,12 @@ uint32_t SdlBackend::Milliseconds() {
 
 void SdlBackend::ShowChanges() {
     const std::vector<Rect> areas = screen_.TakeChangedAreas();
-    for (const Rect& area : areas) display_->Upload(screen_.Frame(), area);
     // The whole window after it was uncovered, resized or reset; else only what changed.
     if (redraw_) {
-        display_->Show();
+        display_->Show(screen_.Frame());
         redraw_ = false;
     } else if (!areas.empty()) {
-        display_->ShowAreas(areas);
+        display_->ShowAreas(screen_.Frame(), areas);
     }
 }
 
@@ -105,7 +107,11 @@ void SdlBackend::WaitForEvents(double deadlineMs) {
         const double remaining = until - now;
         const int ms =
             static_cast<int>(std::min(remaining - kWakeMarginMs, double(kLongestWaitMs)));
-        if (ms >= 1) {
+        if (ms >= 1 && !eventsWake_) {
+            // SDL's drivers without a window system have nothing to wait on and would poll
+            // every millisecond: a plain sleep instead, cut as a wait is.
+            SleepUntil(now + ms);
+        } else if (ms >= 1) {
             if (SDL_WaitEventTimeout(&event, ms)) Translate(event);
         } else if (remaining > 0) {
             // The last stretch, under 1.3 ms: an event meanwhile waits at most that long.
@@ -145,9 +151,7 @@ void SdlBackend::Translate(const SDL_Event& event) {
             redraw_ = true;
             break;
         case SDL_RENDER_DEVICE_RESET:
-            if (display_->RecreateTextures()) {
-                display_->Upload(screen_.Frame(), Rect{0, 0, Screen::kWidth, Screen::kHeight});
-            }
+            display_->RecreateTextures();
             redraw_ = true;
             break;
         default:

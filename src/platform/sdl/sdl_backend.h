@@ -63,6 +63,7 @@ class SdlBackend : public Clock, public EventPump, public Input, public Dialogs 
     ScriptPlayer* script_;
     std::unique_ptr<SdlDisplay> display_;
     timespec start_{};
+    bool eventsWake_ = true;  // SDL can wait for the next event (a window system)
     bool redraw_ = true;
     bool pointerShown_ = true;
     bool captured_ = false;

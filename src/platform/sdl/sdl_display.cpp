@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <png.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -54,18 +55,15 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Create(const std::string& title, bool wi
         }
     }
     if (!display->renderer_) {
-        // Otherwise SDL would show the software renderer's window memory through an OpenGL
-        // texture, emulated where there is no card: a tenth of a core more while a stage plays.
+        // The processor draws into the window's own memory, which SDL sends to the window
+        // system. Otherwise SDL would show that memory through an OpenGL texture, emulated where
+        // there is no card: a tenth of a core more while a stage plays.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        display->renderer_ = SDL_CreateRenderer(display->window_, -1, SDL_RENDERER_SOFTWARE);
+        if (SDL_GetWindowSurface(display->window_) == nullptr) {
+            *error = std::string("cannot draw into the window: ") + SDL_GetError();
+            return nullptr;
+        }
     }
-    if (!display->renderer_) {
-        *error = std::string("cannot create a renderer: ") + SDL_GetError();
-        return nullptr;
-    }
-    SDL_RendererInfo info{};
-    display->software_ =
-        SDL_GetRendererInfo(display->renderer_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE);
     if (!display->RecreateTextures()) {
         *error = std::string("cannot create the picture texture: ") + SDL_GetError();
         return nullptr;
@@ -74,7 +72,6 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Create(const std::string& title, bool wi
 }
 
 SdlDisplay::~SdlDisplay() {
-    if (sharp_) SDL_DestroyTexture(sharp_);
     if (frame_) SDL_DestroyTexture(frame_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -104,6 +101,7 @@ void SdlDisplay::SetIcon() {
 }
 
 std::string SdlDisplay::RendererName() const {
+    if (renderer_ == nullptr) return "software";
     SDL_RendererInfo info{};
     return SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "";
 }
@@ -121,11 +119,9 @@ bool SdlDisplay::IsFullScreen() const {
 }
 
 bool SdlDisplay::RecreateTextures() {
-    if (sharp_) SDL_DestroyTexture(sharp_);
     if (frame_) SDL_DestroyTexture(frame_);
-    sharp_ = nullptr;
     frame_ = nullptr;
-    if (!MakeFrameTexture()) return false;
+    if (renderer_ && !MakeFrameTexture()) return false;
     Resized();
     return true;
 }
@@ -143,26 +139,18 @@ bool SdlDisplay::MakeFrameTexture() {
 }
 
 void SdlDisplay::Resized() {
-    if (SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_) != 0) {
+    if (renderer_) {
+        if (SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_) != 0)
+            SDL_GetWindowSize(window_, &outputWidth_, &outputHeight_);
+    } else if (SDL_Surface* surface = SDL_GetWindowSurface(window_)) {
+        outputWidth_ = surface->w;
+        outputHeight_ = surface->h;
+    } else {
         SDL_GetWindowSize(window_, &outputWidth_, &outputHeight_);
     }
-    Letterbox box = FitView(outputWidth_, outputHeight_);
-    bool sameSharp = sharp_ && box.scale == box_.scale;
-    box_ = box;
-    if (!sameSharp) MakeSharpTexture();
-}
-
-void SdlDisplay::MakeSharpTexture() {
-    if (sharp_) SDL_DestroyTexture(sharp_);
-    sharp_ = nullptr;
-    if (box_.scale == 1 && box_.dest.Width() == Screen::kWidth) return;  // shown 1:1
-    // Without a graphics card the two scaling steps cost more than half a core while a stage
-    // plays; one nearest step keeps the pixels sharp at a fraction of that.
-    if (software_) return;
-    sharp_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
-                               box_.IntermediateWidth(), box_.IntermediateHeight());
-    // Without target textures the picture is still shown, scaled nearest in one step.
-    if (sharp_) SDL_SetTextureScaleMode(sharp_, SDL_ScaleModeLinear);
+    box_ = FitView(outputWidth_, outputHeight_);
+    stretch_ =
+        NearestStretch(Screen::kWidth, Screen::kHeight, box_.dest.Width(), box_.dest.Height());
 }
 
 void SdlDisplay::Upload(const uint32_t* frame, Rect area) {
@@ -173,44 +161,73 @@ void SdlDisplay::Upload(const uint32_t* frame, Rect area) {
                       Screen::kWidth * static_cast<int>(sizeof(uint32_t)));
 }
 
-void SdlDisplay::Show() {
-    SDL_Texture* source = frame_;
-    if (sharp_) {
-        SDL_SetRenderTarget(renderer_, sharp_);
-        SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
-        SDL_SetRenderTarget(renderer_, nullptr);
-        source = sharp_;
-    }
+// The card scales the whole picture in one nearest step; it costs the processor nothing.
+void SdlDisplay::Present() {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_Rect dest{box_.dest.left, box_.dest.top, box_.dest.Width(), box_.dest.Height()};
-    SDL_RenderCopy(renderer_, source, nullptr, &dest);
+    SDL_RenderCopy(renderer_, frame_, nullptr, &dest);
     SDL_RenderPresent(renderer_);
 }
 
-void SdlDisplay::ShowAreas(const std::vector<Rect>& areas) {
-    // Scaled, a part drawn alone could land a pixel off the whole picture's sampling; and a
-    // graphics card redraws the whole window at no cost to the processor.
-    if (!software_ || sharp_ || box_.dest.Width() != Screen::kWidth ||
-        box_.dest.Height() != Screen::kHeight) {
-        Show();
+bool SdlDisplay::Draw(SDL_Surface* surface, const uint32_t* frame, Rect area) {
+    if (surface->w < box_.dest.right || surface->h < box_.dest.bottom) return false;
+    const bool direct = surface->format->format == SDL_PIXELFORMAT_RGB888;
+    const int width = box_.dest.Width();
+    const Rect out = stretch_.DestOf(area);
+    if (out.IsEmpty()) return true;
+    auto* pixels = static_cast<uint8_t*>(surface->pixels);
+    if (direct) {
+        uint8_t* origin = pixels + static_cast<ptrdiff_t>(box_.dest.top) * surface->pitch +
+                          box_.dest.left * static_cast<ptrdiff_t>(sizeof(uint32_t));
+        stretch_.Draw(frame, Screen::kWidth, area, origin, surface->pitch);
+        return true;
+    }
+    // A window of another depth: drawn in the game's format, then converted by SDL.
+    converted_.resize(static_cast<size_t>(width) * box_.dest.Height());
+    const int pitch = width * static_cast<int>(sizeof(uint32_t));
+    stretch_.Draw(frame, Screen::kWidth, area, reinterpret_cast<uint8_t*>(converted_.data()),
+                  pitch);
+    const uint32_t* from = &converted_[static_cast<size_t>(out.top) * width + out.left];
+    uint8_t* to =
+        pixels + static_cast<ptrdiff_t>(box_.dest.top + out.top) * surface->pitch +
+        static_cast<ptrdiff_t>(box_.dest.left + out.left) * surface->format->BytesPerPixel;
+    return SDL_ConvertPixels(out.Width(), out.Height(), SDL_PIXELFORMAT_RGB888, from, pitch,
+                             surface->format->format, to, surface->pitch) == 0;
+}
+
+void SdlDisplay::Show(const uint32_t* frame) {
+    const Rect all{0, 0, Screen::kWidth, Screen::kHeight};
+    if (renderer_) {
+        Upload(frame, all);
+        Present();
         return;
     }
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface == nullptr) return;
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    if (Draw(surface, frame, all)) SDL_UpdateWindowSurface(window_);
+}
+
+void SdlDisplay::ShowAreas(const uint32_t* frame, const std::vector<Rect>& areas) {
+    if (renderer_) {
+        for (const Rect& area : areas) Upload(frame, area);
+        Present();
+        return;
+    }
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface == nullptr) return;
     std::vector<SDL_Rect> window;
     for (const Rect& area : areas) {
-        const SDL_Rect from{area.left, area.top, area.Width(), area.Height()};
-        const SDL_Rect to{box_.dest.left + area.left, box_.dest.top + area.top, area.Width(),
-                          area.Height()};
-        SDL_RenderCopy(renderer_, frame_, &from, &to);
-        window.push_back(to);
+        if (!Draw(surface, frame, area)) return Show(frame);
+        const Rect out = stretch_.DestOf(area);
+        if (out.IsEmpty()) continue;
+        window.push_back(SDL_Rect{box_.dest.left + out.left, box_.dest.top + out.top, out.Width(),
+                                  out.Height()});
     }
-    // The processor's renderer draws into the window's own surface: once its drawing is done,
-    // only those parts go to the window system.
-    if (SDL_RenderFlush(renderer_) != 0 ||
-        SDL_UpdateWindowSurfaceRects(window_, window.data(), static_cast<int>(window.size())) !=
-            0) {
-        Show();
-    }
+    if (window.empty()) return;
+    if (SDL_UpdateWindowSurfaceRects(window_, window.data(), static_cast<int>(window.size())) != 0)
+        Show(frame);
 }
 
 SDL_Rect SdlDisplay::ToWindow(Rect view) const {

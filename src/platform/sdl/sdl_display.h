@@ -7,16 +7,19 @@
 
 #include "platform/geometry.h"
 #include "platform/sdl/letterbox.h"
+#include "platform/sdl/nearest_stretch.h"
 
 struct SDL_Rect;
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
 
 namespace platform {
 
-// The game's window: the 640 x 480 picture kept in one streaming texture and shown
-// letterboxed, enlarged sharp by a whole factor and then smoothed to the exact size.
+// The game's window: the 640 x 480 picture shown letterboxed, scaled by the nearest pixel. With
+// a graphics card it is kept in one streaming texture that the card scales; otherwise the
+// processor draws the changed areas straight into the window's own memory and sends only them.
 class SdlDisplay {
   public:
     // Needs SDL's video subsystem. On failure returns null with the reason in error.
@@ -27,22 +30,20 @@ class SdlDisplay {
     SdlDisplay& operator=(const SdlDisplay&) = delete;
 
     SDL_Window* Window() const { return window_; }
-    // SDL's name of the renderer in use: "software", "opengl" ...
+    // "software" when the processor draws, else SDL's name of the renderer: "opengl" ...
     std::string RendererName() const;
 
-    // Copies area of a 640 x 480 0x00RRGGBB frame (rows top first) into the picture.
-    void Upload(const uint32_t* frame, Rect area);
-    // Draws the picture into the window and shows it.
-    void Show();
-    // Shows only these areas of the picture where the window can take them alone (the
-    // processor draws it at 1:1); elsewhere the whole picture.
-    void ShowAreas(const std::vector<Rect>& areas);
+    // Draws the whole of a 640 x 480 0x00RRGGBB frame (rows top first), bars included, and
+    // shows it.
+    void Show(const uint32_t* frame);
+    // Only these areas of the frame changed since it was last shown.
+    void ShowAreas(const uint32_t* frame, const std::vector<Rect>& areas);
     // Between the whole screen and a window; false when the window system refuses.
     bool SetFullScreen(bool fullScreen);
     bool IsFullScreen() const;
     // The window's size changed: a new letterbox and enlargement.
     void Resized();
-    // The renderer lost its textures: make them again (the caller uploads the whole frame).
+    // The renderer lost its textures: make them again (the next Show fills them).
     bool RecreateTextures();
 
     // A pointer position in window coordinates, in view coordinates.
@@ -54,13 +55,17 @@ class SdlDisplay {
     SdlDisplay() = default;
     bool MakeFrameTexture();
     void SetIcon();
-    void MakeSharpTexture();
+    void Upload(const uint32_t* frame, Rect area);
+    void Present();
+    // The processor's path: draws area of the frame into the window's memory; false when SDL
+    // has no memory for the window.
+    bool Draw(SDL_Surface* surface, const uint32_t* frame, Rect area);
 
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* frame_ = nullptr;  // 640 x 480, scaled nearest
-    bool software_ = false;         // the renderer draws with the processor
-    SDL_Texture* sharp_ = nullptr;  // the whole-factor enlargement, scaled linear; null: none
+    SDL_Renderer* renderer_ = nullptr;  // null: the processor draws into the window's surface
+    SDL_Texture* frame_ = nullptr;      // 640 x 480, scaled nearest by the card
+    NearestStretch stretch_;            // the view onto box_.dest, for the processor
+    std::vector<uint32_t> converted_;   // a window of another pixel format: drawn here first
     Letterbox box_;
     int outputWidth_ = 0;
     int outputHeight_ = 0;
