@@ -53,6 +53,7 @@ void Screen::PresentIndexed(const uint8_t* pixels, int stride, int width, int he
         for (int x = r.left; x < r.right; ++x) view[x] = composed[x] = packed_[src[x]];
     }
     ComposeLayers(r);
+    if (presented_) presented_();
 }
 
 void Screen::FillBlack() {

@@ -45,9 +45,13 @@ SdlBackend::SdlBackend(const SdlOptions& options, Screen& screen, ScriptPlayer* 
     clock_gettime(CLOCK_MONOTONIC, &start_);
     // Letter keys must reach the game as keys until a name field asks for text.
     SDL_StopTextInput();
+    // Until the game first waits, what it draws is shown at once: the first scene's picture
+    // is on the screen while its music converts and its movie opens.
+    screen_.SetPresentedHook([this] { ShowChanges(); });
 }
 
 SdlBackend::~SdlBackend() {
+    screen_.SetPresentedHook(nullptr);
     display_.reset();
     SDL_Quit();
 }
@@ -85,6 +89,7 @@ void SdlBackend::WaitForEvents(double deadlineMs) {
     MessageQueue& queue = Queue();
     // The game reads whole milliseconds: the deadline is reached when that count gets there.
     const double deadline = deadlineMs >= 0 ? std::ceil(deadlineMs) : -1.0;
+    screen_.SetPresentedHook(nullptr);  // from now on each wait shows what changed
     ShowChanges();
     for (;;) {
         SDL_Event event;
