@@ -13,6 +13,7 @@
 #include "platform/pad.h"
 #include "platform/screen.h"
 #include "platform/script.h"
+#include "platform/sdl/compose_cache.h"
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/sdl_display.h"
 #include "platform/stop_signals.h"
@@ -333,6 +334,7 @@ std::unique_ptr<SdlBackend> CreateSdlBackend(const SdlOptions& options, Screen& 
     // The window's class is the menu entry's, so a desktop matches the two (SDL reads it from the
     // environment; one set by the user wins).
     setenv("SDL_VIDEO_X11_WMCLASS", DODOREE_APP_ID, 0);
+    UseComposeCache();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         *error = std::string("cannot start SDL: ") + SDL_GetError();
         return nullptr;
