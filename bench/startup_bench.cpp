@@ -1,7 +1,8 @@
 // How long the game takes from the start of its process to its first picture on the screen: the
 // real backend on the X display DISPLAY names, the screen read from outside every half
 // millisecond along three rows across the view until one of their pixels is lit. Each run has
-// fresh settings and runtime folders; the first run only warms the caches.
+// fresh settings and runtime folders; the first run only warms the caches, the page cache and
+// the game's cache folder (kept over the runs, as a returning player's is).
 //
 //   DISPLAY=:5 build/bench/startup_bench [--runs N] [--cold] [--game PATH] [-- GAME OPTIONS]
 //
@@ -82,7 +83,8 @@ void Stop(pid_t child) {
 }
 
 // One start of the game; milliseconds to its first picture, or a negative number when none came.
-double TimeToFirstPicture(Display* x, const Options& options, const fs::path& folder) {
+double TimeToFirstPicture(Display* x, const Options& options, const fs::path& folder,
+                          const fs::path& cache) {
     const int width = DisplayWidth(x, DefaultScreen(x));
     const int height = DisplayHeight(x, DefaultScreen(x));
     fs::remove_all(folder);
@@ -101,6 +103,7 @@ double TimeToFirstPicture(Display* x, const Options& options, const fs::path& fo
         setenv("HOME", folder.c_str(), 1);
         setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
         setenv("XDG_DATA_HOME", (folder / "share").c_str(), 1);
+        setenv("XDG_CACHE_HOME", cache.c_str(), 1);
         setenv("XDG_RUNTIME_DIR", (folder / "run").c_str(), 1);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         execv(argv[0], argv.data());
@@ -161,13 +164,14 @@ int main(int argc, char** argv) {
     const int height = DisplayHeight(x, DefaultScreen(x));
     const fs::path folder =
         fs::temp_directory_path() / ("dodoree-startup-bench-" + std::to_string(getpid()));
+    const fs::path cache = folder.string() + "-cache";
     std::vector<double> times;
     for (int run = options.cold ? 1 : 0; run <= options.runs; ++run) {
         if (!WaitUntilDark(x, width, height)) {
             std::fprintf(stderr, "startup_bench: the screen is not black before a start\n");
             return 1;
         }
-        const double ms = TimeToFirstPicture(x, options, folder);
+        const double ms = TimeToFirstPicture(x, options, folder, cache);
         if (ms < 0) {
             std::fprintf(stderr, "startup_bench: the game showed nothing within %lld s\n",
                          static_cast<long long>(kGiveUp.count()));
@@ -176,6 +180,7 @@ int main(int argc, char** argv) {
         if (run > 0) times.push_back(ms);  // the first run warms the caches
     }
     fs::remove_all(folder);
+    fs::remove_all(cache);
     XCloseDisplay(x);
     std::sort(times.begin(), times.end());
     std::string shown;

@@ -75,8 +75,6 @@ int RunDodoree(int argc, char** argv, const std::function<void(CGameApp&)>& prep
         std::fprintf(stderr, "dodoree: %s\n", error.c_str());
         return 1;
     }
-    // A normal start opens with the opening movie: its decoder loads while the window opens.
-    if (line.launch.firstScene == 0) platform::MovieDecoder::PreloadLibrary();
     bool badScript = false;
     std::unique_ptr<platform::Backend> backend =
         platform::CreateBackend(line.platform, &error, &badScript);
@@ -84,6 +82,9 @@ int RunDodoree(int argc, char** argv, const std::function<void(CGameApp&)>& prep
         std::fprintf(stderr, "dodoree: %s\n", error.c_str());
         return badScript ? 2 : 1;  // a refused script is a fault of the command, like an option
     }
+    // A normal start opens with the opening movie: its decoder loads while the opening's picture
+    // and music do. Not earlier: the loader's lock would hold up the libraries the window needs.
+    if (line.launch.firstScene == 0) platform::MovieDecoder::PreloadLibrary();
     platform::Platform& services = backend->Services();
     int code = 0;
     {

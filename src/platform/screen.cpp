@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -125,13 +126,15 @@ void Screen::PresentIndexed(const uint8_t* pixels, int stride, int width, int he
     }
     if (changed.IsEmpty()) return;
     // Where a layer lies the composed picture had it blended in: made again from the view there.
-    for (const auto& layer : layers_) {
-        if (layer->visible && !layer->rect.Intersection(changed).IsEmpty()) {
-            Recompose(changed);
-            return;
-        }
+    const bool underALayer = std::any_of(layers_.begin(), layers_.end(), [&](const auto& layer) {
+        return layer->visible && !layer->rect.Intersection(changed).IsEmpty();
+    });
+    if (underALayer) {
+        Recompose(changed);
+    } else {
+        MarkChanged(changed);
     }
-    MarkChanged(changed);
+    if (presented_) presented_();
 }
 
 void Screen::FillBlack() {

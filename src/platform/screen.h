@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/geometry.h"
@@ -42,6 +44,8 @@ class Screen {
     // place of the screen.
     void PresentIndexed(const uint8_t* pixels, int stride, int width, int height, Rect r);
     void FillBlack();
+    // Called after each picture is presented while set; empty to stop.
+    void SetPresentedHook(std::function<void()> hook) { presented_ = std::move(hook); }
 
     Layer* CreateLayer(Rect rect);
     void DestroyLayer(Layer* layer);
@@ -78,6 +82,7 @@ class Screen {
     std::vector<uint32_t> composed_;            // the view with the layers on top
     std::list<std::unique_ptr<Layer>> layers_;  // bottom first
     std::vector<Rect> changed_;
+    std::function<void()> presented_;
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 #include <vector>
@@ -331,6 +332,48 @@ TEST_F(SdlBackendTest, AStopRequestClosesTheMessageBoxAsCancel) {
     EXPECT_TRUE(StopRequested()) << "the stop stays for the game to end on";
     EXPECT_FALSE(backend_->MessageBox("또", Buttons::kOk)) << "and no box is shown after it";
     EXPECT_TRUE(TakeStopRequest());
+}
+
+// The colour of the window's middle pixel as last sent to the window system.
+Rgb ShownMiddle() {
+    SDL_Window* window = nullptr;
+    for (Uint32 id = 1; id < 16 && window == nullptr; ++id) window = SDL_GetWindowFromID(id);
+    SDL_Surface* surface = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
+    if (surface == nullptr || SDL_LockSurface(surface) != 0) return Rgb{1, 2, 3};
+    Uint32 pixel = 0;
+    const int bytes = surface->format->BytesPerPixel;
+    std::memcpy(&pixel,
+                static_cast<const uint8_t*>(surface->pixels) + surface->h / 2 * surface->pitch +
+                    surface->w / 2 * bytes,
+                static_cast<size_t>(bytes));
+    SDL_UnlockSurface(surface);
+    Rgb c;
+    SDL_GetRGB(pixel, surface->format, &c.r, &c.g, &c.b);
+    return c;
+}
+
+void PresentAll(Screen& screen, Rgb colour) {
+    screen.SetPalette(&colour, 1);
+    const std::vector<uint8_t> pixels(Screen::kWidth * Screen::kHeight, 0);
+    screen.PresentIndexed(pixels.data(), Screen::kWidth, Screen::kWidth, Screen::kHeight,
+                          Rect{0, 0, Screen::kWidth, Screen::kHeight});
+}
+
+TEST_F(SdlBackendTest, PicturesShowAsTheyAreDrawnUntilTheFirstWaitThenAtEachWait) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SdlOptions options;
+    options.windowed = true;
+    std::string error;
+    backend_ = CreateSdlBackend(options, screen_, nullptr, &error);
+    ASSERT_NE(backend_, nullptr) << error;
+    const Rgb red{200, 0, 0}, blue{0, 0, 200};
+    PresentAll(screen_, red);
+    EXPECT_EQ(ShownMiddle(), red);  // before the game's first wait: at once
+    backend_->WaitForEvents(backend_->Milliseconds() + 5);
+    PresentAll(screen_, blue);
+    EXPECT_EQ(ShownMiddle(), red);  // afterwards gathered until the next wait
+    backend_->WaitForEvents(backend_->Milliseconds() + 5);
+    EXPECT_EQ(ShownMiddle(), blue);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/pad.h"
 #include "platform/screen.h"
 #include "platform/script.h"
+#include "platform/sdl/compose_cache.h"
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/sdl_display.h"
 #include "platform/stop_signals.h"
@@ -48,9 +49,13 @@ SdlBackend::SdlBackend(const SdlOptions& options, Screen& screen, ScriptPlayer* 
                   (SDL_strcmp(video, "dummy") != 0 && SDL_strcmp(video, "offscreen") != 0);
     // Letter keys must reach the game as keys until a name field asks for text.
     SDL_StopTextInput();
+    // Until the game first waits, what it draws is shown at once: the first scene's picture
+    // is on the screen while its music converts and its movie opens.
+    screen_.SetPresentedHook([this] { ShowChanges(); });
 }
 
 SdlBackend::~SdlBackend() {
+    screen_.SetPresentedHook(nullptr);
     display_.reset();
     SDL_Quit();
 }
@@ -87,6 +92,7 @@ void SdlBackend::WaitForEvents(double deadlineMs) {
     MessageQueue& queue = Queue();
     // The game reads whole milliseconds: the deadline is reached when that count gets there.
     const double deadline = deadlineMs >= 0 ? std::ceil(deadlineMs) : -1.0;
+    screen_.SetPresentedHook(nullptr);  // from now on each wait shows what changed
     ShowChanges();
     for (;;) {
         SDL_Event event;
@@ -333,6 +339,7 @@ std::unique_ptr<SdlBackend> CreateSdlBackend(const SdlOptions& options, Screen& 
     // The window's class is the menu entry's, so a desktop matches the two (SDL reads it from the
     // environment; one set by the user wins).
     setenv("SDL_VIDEO_X11_WMCLASS", DODOREE_APP_ID, 0);
+    UseComposeCache();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         *error = std::string("cannot start SDL: ") + SDL_GetError();
         return nullptr;
