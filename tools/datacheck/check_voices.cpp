@@ -116,8 +116,8 @@ void CheckBalance(const VoicedPiece& voiced, const music::VoiceBalance& balance,
         }
         report.push_back("voices: " + voiced.path + ": " + std::to_string(balance.targets.size()) +
                          " notes of the tune, the slowest within " +
-                         Figure(music::kVoiceLevelWithinDb) + " dB of its peak " +
-                         Figure(slowest) + " ms after its row; the parts fit the file to " +
+                         Figure(music::kVoiceLevelWithinDb) + " dB of its peak " + Figure(slowest) +
+                         " ms after its row; the parts fit the file to " +
                          Figure(balance.residualDb) + " dB");
         if (late > 0) {
             problems.push_back(voiced.path + ": the tune reaches its level later than " +
