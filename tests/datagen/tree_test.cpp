@@ -192,6 +192,8 @@ TEST_F(BrokenTree, NamesEveryDamagedFile) {
     // A stage-2 song whose music stops before its pass: the child would hear silence at every end.
     Replace("Data\\Scene2\\F3_Bgm.wav",
             ShortenedByHalfASecond(kBuiltTree / "Scene2" / "F3_Bgm.wav"));
+    // One menu's music copied over another's: two pieces that sound the same.
+    Replace("Data\\UserEntry\\Bgm.wav", ReadWholeFile(kBuiltTree / "UserSel" / "Bgm.wav"));
     const std::pair<const char*, double> scaled[] = {
         {"Data\\Scene3\\C2_Bgm.wav", -3},
         {"Data\\Scene1\\Tree.wav", 3},
@@ -221,6 +223,8 @@ TEST_F(BrokenTree, NamesEveryDamagedFile) {
              "Data\\SessionAccount\\S4S3_Lumo.wav: -1.5 LU from",
              "Data\\Score\\Scene2_S.Bsq: its phrase is 4.0 LU from its song",
              "loudness: music from -26.0 (Data\\Scene3\\C2_Bgm.wav)",
+             "Data\\UserSel\\Bgm.wav and Data\\UserEntry\\Bgm.wav sound alike: chroma sequence "
+             "similarity 1.00",
          }) {
         EXPECT_NE(run.output.find(problem), std::string::npos) << problem << "\n" << run.output;
     }

@@ -45,6 +45,26 @@ TEST(VoiceBalance, AVoiceMixedOverTheBassIsFoundOverItAtEveryNote) {
     EXPECT_LT(over.residualDb, -40);
 }
 
+// A tune of quarter notes over the bass, at its level within a few milliseconds of each row on a
+// square lead, a good while after it on a flute that breathes in.
+TEST(VoiceBalance, ATuneReachesItsLevelSoonAfterItsRowOnlyOnAPromptVoice) {
+    const struct {
+        int program;
+        bool prompt;
+    } kVoices[] = {{80, true}, {73, false}};
+    Synthesizer synthesizer;
+    for (const auto& voice : kVoices) {
+        Piece piece = Duet(6);
+        piece.instruments[0].program = voice.program;
+        const VoiceBalance balance = MeasureVoiceBalance(RenderMix(synthesizer, piece), piece, {0});
+        ASSERT_EQ(balance.targets.size(), 8u);
+        for (const VoiceAtTarget& at : balance.targets) {
+            EXPECT_EQ(at.riseMs <= kVoiceRiseMs, voice.prompt)
+                << "program " << voice.program << " at " << at.ms << " ms: " << at.riseMs;
+        }
+    }
+}
+
 TEST(VoiceBalance, AFileThatIsNotThePieceIsLeftUnexplained) {
     Synthesizer synthesizer;
     Piece other = Duet(6);

@@ -154,7 +154,7 @@ std::vector<std::string> CheckLoudness(const std::string& root, std::vector<std:
 // targets (check_voices.cpp), with their figures.
 std::vector<std::string> CheckSoundEnds(const std::string& root, std::vector<std::string>& report);
 std::vector<std::string> CheckVoices(const std::string& root, std::vector<std::string>& report);
-// How alike the pieces sound (check_pieces.cpp): figures only, no rule yet.
+// How alike the pieces sound (check_pieces.cpp): no two distinct pieces alike.
 std::vector<std::string> ComparePieces(const std::string& root, std::vector<std::string>& report);
 
 int RunCheck(const std::vector<std::string>& args) {

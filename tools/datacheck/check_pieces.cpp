@@ -1,11 +1,9 @@
-// How alike the pieces of the tree sound, as figures of `dodoree-data check`: each piece's
-// chroma (its energy in each of the twelve pitch classes, frame by frame, averaged) and the
-// pairs whose chroma are the most alike. A listening page's parts, the gallery's recordings and
-// the easy courses are parts or copies of other pieces and are left out.
+// How alike the pieces of the tree sound, in `dodoree-data check` (music/chroma.h): no two
+// pieces alike in their chroma sequences. A listening page's parts, the gallery's recordings
+// and the easy courses are parts or copies of other pieces and are left out. The pieces' key
+// profiles are compared too, as a figure.
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -13,51 +11,15 @@
 #include <vector>
 
 #include "manifest/manifest.h"
+#include "music/chroma.h"
 #include "music/loudness_plan.h"
 #include "pipeline/parallel.h"
 #include "tree_files.h"
 
 namespace {
 
+namespace music = datagen::music;
 namespace plan = datagen::music::plan;
-using Chroma = std::array<double, 12>;
-
-constexpr int kSampleRate = 22050;
-constexpr size_t kFrame = 4096;
-constexpr int kLowestKey = 36, kHighestKey = 96;  // C2 to C7
-
-// Energy of one frequency over a frame (Goertzel).
-double EnergyAt(const float* frame, double hz) {
-    const double k = 2 * std::cos(2 * 3.14159265358979 * hz / kSampleRate);
-    double s1 = 0, s2 = 0;
-    for (size_t i = 0; i < kFrame; ++i) {
-        const double s0 = frame[i] + k * s1 - s2;
-        s2 = s1, s1 = s0;
-    }
-    return s1 * s1 + s2 * s2 - k * s1 * s2;
-}
-
-Chroma ChromaOf(const std::vector<float>& samples) {
-    Chroma mean{};
-    int frames = 0;
-    for (size_t at = 0; at + kFrame <= samples.size(); at += kFrame) {
-        Chroma frame{};
-        for (int key = kLowestKey; key < kHighestKey; ++key)
-            frame[size_t(key % 12)] += EnergyAt(&samples[at], 440 * std::pow(2, (key - 69) / 12.0));
-        const double loudest = *std::max_element(frame.begin(), frame.end());
-        if (loudest < 1e-3) continue;  // silence
-        for (size_t c = 0; c < 12; ++c) mean[c] += frame[c] / loudest;
-        ++frames;
-    }
-    for (double& c : mean) c /= std::max(frames, 1);
-    return mean;
-}
-
-double Similarity(const Chroma& a, const Chroma& b) {
-    double ab = 0, aa = 0, bb = 0;
-    for (size_t c = 0; c < 12; ++c) ab += a[c] * b[c], aa += a[c] * a[c], bb += b[c] * b[c];
-    return ab / std::sqrt(std::max(aa * bb, 1e-30));
-}
 
 bool PartOrCopy(const std::string& path) {
     return path.find("\\Replay\\") != std::string::npos ||
@@ -78,6 +40,11 @@ std::string Figure(double value) {
     return text;
 }
 
+struct Pair {
+    double similarity;
+    size_t a, b;
+};
+
 }  // namespace
 
 std::vector<std::string> ComparePieces(const std::string& root, std::vector<std::string>& report) {
@@ -87,40 +54,53 @@ std::vector<std::string> ComparePieces(const std::string& root, std::vector<std:
             !PartOrCopy(e.path))
             paths.push_back(e.path);
     }
-    std::vector<std::optional<Chroma>> chroma(paths.size());
-    datagen::ForEachInParallel(
-        paths.size(), int(std::max(1u, std::thread::hardware_concurrency())), [&](size_t i) {
-            const std::optional<std::vector<float>> samples = ReadTreeSamples(root, paths[i]);
-            if (samples) chroma[i] = ChromaOf(*samples);
-        });
-    struct Pair {
-        double similarity;
-        size_t a, b;
-    };
-    std::vector<Pair> pairs, frontEnd;
+    const int jobs = int(std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::optional<music::PieceChroma>> chroma(paths.size());
+    datagen::ForEachInParallel(paths.size(), jobs, [&](size_t i) {
+        const std::optional<std::vector<float>> samples = ReadTreeSamples(root, paths[i]);
+        if (samples) chroma[i] = music::ChromaOf(*samples);
+    });
+    std::vector<Pair> profiles, sequences;
     for (size_t a = 0; a < paths.size(); ++a) {
         for (size_t b = a + 1; b < paths.size(); ++b) {
             if (!chroma[a] || !chroma[b]) continue;
-            const Pair pair{Similarity(*chroma[a], *chroma[b]), a, b};
-            pairs.push_back(pair);
-            if (FrontEnd(paths[a]) && FrontEnd(paths[b])) frontEnd.push_back(pair);
+            profiles.push_back({music::ProfileSimilarity(*chroma[a], *chroma[b]), a, b});
+            sequences.push_back({0, a, b});
         }
     }
-    auto byLikeness = [](const Pair& x, const Pair& y) { return x.similarity > y.similarity; };
-    std::sort(pairs.begin(), pairs.end(), byLikeness);
-    std::sort(frontEnd.begin(), frontEnd.end(), byLikeness);
-    auto line = [&](const char* what, const std::vector<Pair>& list) {
-        std::string text = std::string("pieces: ") + what;
+    datagen::ForEachInParallel(sequences.size(), jobs, [&](size_t i) {
+        Pair& pair = sequences[i];
+        pair.similarity = music::SequenceSimilarity(*chroma[pair.a], *chroma[pair.b]);
+    });
+
+    auto line = [&](const std::string& what, std::vector<Pair> list) {
+        std::sort(list.begin(), list.end(),
+                  [](const Pair& x, const Pair& y) { return x.similarity > y.similarity; });
+        std::string text = "pieces: " + what;
         for (size_t i = 0; i < std::min<size_t>(3, list.size()); ++i) {
             text += (i ? "; " : " ") + paths[list[i].a] + " and " + paths[list[i].b] + " " +
                     Figure(list[i].similarity);
         }
-        const size_t over = size_t(std::count_if(list.begin(), list.end(),
-                                                 [](const Pair& p) { return p.similarity > 0.9; }));
+        const size_t over = size_t(std::count_if(list.begin(), list.end(), [](const Pair& p) {
+            return p.similarity > music::kMostAlike;
+        }));
         report.push_back(text + " (" + std::to_string(over) + " of " + std::to_string(list.size()) +
-                         " pairs over 0.90)");
+                         " pairs over " + Figure(music::kMostAlike) + ")");
     };
-    line("the most alike in chroma:", pairs);
-    line("the most alike of the front end:", frontEnd);
-    return {};
+    std::vector<Pair> frontEnd;
+    for (const Pair& pair : sequences)
+        if (FrontEnd(paths[pair.a]) && FrontEnd(paths[pair.b])) frontEnd.push_back(pair);
+    line("the most alike, chroma sequences at the best offset and transposition:", sequences);
+    line("the most alike of the front end, the same way:", frontEnd);
+    line("the most alike key profiles (time-averaged chroma), a figure only:", profiles);
+
+    std::vector<std::string> problems;
+    for (const Pair& pair : sequences) {
+        if (pair.similarity > music::kMostAlike) {
+            problems.push_back(paths[pair.a] + " and " + paths[pair.b] +
+                               " sound alike: chroma sequence similarity " +
+                               Figure(pair.similarity));
+        }
+    }
+    return problems;
 }

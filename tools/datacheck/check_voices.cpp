@@ -1,7 +1,7 @@
 // The voices a child follows in `dodoree-data check`, where the generator knows the parts of each
 // piece: on stages 1, 3 and 4 every note of the voice a child plays to stands over every other
 // part in the tree's file, and stage 1's voices sound the targets of both its charts; in the
-// songs of stage 2, how soon the tune speaks after its rows.
+// songs of stage 2 the tune reaches its level right on its rows, with the letters' sounds.
 
 #include <algorithm>
 #include <cmath>
@@ -114,13 +114,16 @@ void CheckBalance(const VoicedPiece& voiced, const music::VoiceBalance& balance,
             slowest = std::max(slowest, at.riseMs);
             if (at.riseMs > music::kVoiceRiseMs) ++late;
         }
-        // A figure to follow, not yet a rule: the winds the songs' tunes are played on come up
-        // slowly, and a struck tune lifts the letters' phrases over their headroom.
         report.push_back("voices: " + voiced.path + ": " + std::to_string(balance.targets.size()) +
-                         " notes of the tune, the slowest at half its peak " + Figure(slowest) +
-                         " ms after its row, " + std::to_string(late) + " over " +
-                         Figure(music::kVoiceRiseMs) + " ms; the parts fit the file to " +
+                         " notes of the tune, the slowest within " +
+                         Figure(music::kVoiceLevelWithinDb) + " dB of its peak " + Figure(slowest) +
+                         " ms after its row; the parts fit the file to " +
                          Figure(balance.residualDb) + " dB");
+        if (late > 0) {
+            problems.push_back(voiced.path + ": the tune reaches its level later than " +
+                               Figure(music::kVoiceRiseMs) + " ms after its row at " +
+                               std::to_string(late) + " of its notes");
+        }
         return;
     }
     double least = 1e9, leastBand = 1e9;

@@ -16,7 +16,11 @@
 namespace datagen::music {
 namespace {
 
-constexpr int kFlute = 73;
+// The tune is on the rows with the letters' sounds, so it must speak at once: a soft square
+// wave, organ-like, is at its level within 2 ms and holds it without a struck note's peak,
+// which would crowd the letters' headroom. It carries the song: its even level keeps the song's
+// peaks low against its loudness.
+constexpr int kSquareLead = 80;
 
 struct SongStyle {
     int tonic;
@@ -32,9 +36,10 @@ const SongStyle kSongStyles[kStage2Songs] = {
     {69, {46, 33, 0, Comping::kWaltz, Groove::kWaltz}},      // A major, in three
 };
 
-// Each letter's instrument: bells, mallets, plucked strings and winds.
-constexpr int kLetterPrograms[26] = {9,  15, 12, 10, 8,  11, 45, 46, 24, 25, 105, 108, 114,
-                                     73, 74, 72, 79, 75, 78, 56, 71, 68, 0,  4,   14,  107};
+// Each letter's instrument: bells, mallets, plucked strings and winds. L is a harpsichord: a
+// kalimba's two sounds struck together took up the whole headroom over the song alone.
+constexpr int kLetterPrograms[26] = {9,  15, 12, 10, 8,  11, 45, 46, 24, 25, 105, 6,  114,
+                                     73, 74, 72, 79, 75, 78, 56, 71, 68, 0,  4,   14, 107};
 
 // The pentatonic scale from the tonic up: the sounds of a phrase fit any chord of the song.
 constexpr int kPentatonic[8] = {0, 1, 2, 4, 5, 7, 8, 9};
@@ -77,7 +82,7 @@ Piece MakeStage2Song(int song) {
     // instead of a cut to silence.
     music.lengthMs = kStage2SongFacts[song].rowsPerPass * plan.rowMs;
     music.tailMs = 2 * plan.rowMs;
-    music.instruments.push_back(MakeInstrument(kLeadChannel, kFlute, 70, 64, 50));
+    music.instruments.push_back(MakeInstrument(kLeadChannel, kSquareLead, 88, 64, 50));
     AddNotes(music, tune.melody, kLeadChannel, plan.rowMs);
     return music;
 }

@@ -169,11 +169,14 @@ VoiceBalance MeasureVoiceBalance(const std::vector<float>& mix, const Piece& pie
             }
             loudestBand = std::max(loudestBand, inBand(p));
         }
+        // The note's own peak: a short note's window would hold the next note's start.
+        const size_t end =
+            std::min({to, mix.size(), from + size_t(std::max(1L, SampleAt(note.lengthMs)))});
         float peak = 0;
-        const size_t end = std::min(to, mix.size());
         for (size_t t = from; t < end; ++t) peak = std::max(peak, std::abs(parts[own][t]));
+        const float level = peak * float(std::pow(10.0, -kVoiceLevelWithinDb / 20));
         size_t reached = from;
-        while (reached < end && std::abs(parts[own][reached]) < peak / 2) ++reached;
+        while (reached < end && std::abs(parts[own][reached]) < level) ++reached;
         at.riseMs = double(reached - from) * 1000.0 / kSampleRate;
         at.overLu = 10 * std::log10(std::max(ownLoudness, 1e-30) / std::max(loudest, 1e-30));
         at.bandOverDb = 10 * std::log10(std::max(ownBand, 1e-30) / std::max(loudestBand, 1e-30));

@@ -13,8 +13,10 @@ namespace datagen::music {
 inline constexpr double kVoiceWindowMs = 200;
 // How far the child's voice stands over any other single part there.
 inline constexpr double kVoiceOverPartsLu = 3;
-// How soon a tune's note speaks after its row.
+// How soon a tune's note reaches its level after its row: its waveform first comes within
+// kVoiceLevelWithinDb of the note's own peak (over kVoiceWindowMs, or the note if shorter).
 inline constexpr double kVoiceRiseMs = 15;
+inline constexpr double kVoiceLevelWithinDb = 3;
 
 struct VoiceAtTarget {
     double ms = 0;          // the note's start
@@ -22,7 +24,7 @@ struct VoiceAtTarget {
     double overLu = 0;      // over the loudest other part, K-weighted, over kVoiceWindowMs
     int loudestOther = 0;   // that part's channel
     double bandOverDb = 0;  // over the loudest other part in the octave around the note
-    double riseMs = 0;      // until the voice first reaches half its peak in the window
+    double riseMs = 0;      // until the voice first comes within kVoiceLevelWithinDb of its peak
 };
 
 struct VoiceBalance {
