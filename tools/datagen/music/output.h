@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "music/chart.h"
+#include "music/level_search.h"
 #include "music/loudness.h"
 #include "music/piece.h"
 #include "pipeline/registry.h"
@@ -28,9 +29,6 @@ Bytes ChartFile(const Chart& chart);
 std::vector<float> RenderAtMusicLoudness(Synthesizer& synthesizer, const Piece& piece);
 // The piece as its file holds it before its level is set: its voices balanced against the rest.
 std::vector<float> RenderMix(Synthesizer& synthesizer, const Piece& piece);
-// The gain that brings a sound of `measuredLufs` to `targetLufs`, less where its true peak
-// would pass the ceiling.
-double GainToward(double measuredLufs, double targetLufs, const Loudness& loudness);
 
 // The upper-case file name of a data path, without its folder: "Data\Scene1\BgmB1.wav" ->
 // "BGMB1.WAV". Makers registered for several paths tell them apart by it.

@@ -192,7 +192,7 @@ double ComputeLetterGainDb(char letter) {
     const std::vector<float> pass =
         PhrasePass(phrase.chart.rows, phrase.chart.elapse, kStage2SongFacts[song].rowsPerPass,
                    sounds, music.size(), kSampleRate);
-    const double songLufs = MeasureLoudness(music, kSampleRate).integrated;
+    const double songLufs = MeasureLoudness(music, kSampleRate, PeakReading::kNone).integrated;
     const Loudness alone = MeasureLoudness(pass, kSampleRate);
     const double level = GainToward(alone.integrated, songLufs, alone);
     const double lowest = level - plan::kPhraseWithinLu + 0.2;
