@@ -6,6 +6,7 @@
 
 #include "music/level_search.h"
 #include "music/loudness_plan.h"
+#include "music/made_once.h"
 #include "music/synth.h"
 #include "music/wav_writer.h"
 
@@ -57,6 +58,11 @@ std::vector<float> RenderMix(Synthesizer& synthesizer, const Piece& piece) {
 Bytes MusicFile(const Piece& piece) {
     Synthesizer synthesizer;
     return EncodeWav(AtGain(RenderAtMusicLoudness(synthesizer, piece), 0));
+}
+
+Bytes SharedMusicFile(const Piece& piece) {
+    static MadeOnce<Bytes> files;
+    return files.Get(piece.Key(), [&] { return MusicFile(piece); });
 }
 
 Bytes MusicSequenceFile(const std::vector<Piece>& pieces) {

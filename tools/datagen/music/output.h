@@ -17,6 +17,9 @@ class Synthesizer;
 
 // Music at the plan's integrated loudness.
 Bytes MusicFile(const Piece& piece);
+// The same, for a piece that more than one file holds (a stage's music and its gallery
+// recording): made once for the run, by whichever file comes first.
+Bytes SharedMusicFile(const Piece& piece);
 // The pieces one after another in one file, each at the music's loudness.
 Bytes MusicSequenceFile(const std::vector<Piece>& pieces);
 // A short sound whose loudest 400 ms stand the plan's margin over the music.
