@@ -57,7 +57,11 @@ std::vector<float> RenderMix(Synthesizer& synthesizer, const Piece& piece) {
 
 Bytes MusicFile(const Piece& piece) {
     Synthesizer synthesizer;
-    return EncodeWav(AtGain(RenderAtMusicLoudness(synthesizer, piece), 0));
+    return MusicFileOf(RenderAtMusicLoudness(synthesizer, piece));
+}
+
+Bytes MusicFileOf(const std::vector<float>& samples) {
+    return EncodeWav(AtGain(samples, 0));
 }
 
 Bytes SharedMusicFile(const Piece& piece) {

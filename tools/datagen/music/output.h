@@ -17,6 +17,8 @@ class Synthesizer;
 
 // Music at the plan's integrated loudness.
 Bytes MusicFile(const Piece& piece);
+// The file of samples already at their level, as RenderAtMusicLoudness gives them.
+Bytes MusicFileOf(const std::vector<float>& samples);
 // The same, for a piece that more than one file holds (a stage's music and its gallery
 // recording): made once for the run, by whichever file comes first.
 Bytes SharedMusicFile(const Piece& piece);

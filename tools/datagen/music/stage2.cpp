@@ -163,7 +163,7 @@ Piece SongWithPhrase(int song, char letter) {
 
 namespace {
 
-// A song as its file holds it, made once for all its letters.
+// A song as its file holds it, made once for the file and all its letters.
 const std::vector<float>& SongSamples(int song) {
     static std::once_flag once[kStage2Songs];
     static std::vector<float> samples[kStage2Songs];
@@ -221,7 +221,7 @@ const FileRegistrar kSongs(
                name[0] == 'F' && name.substr(2) == "_BGM.WAV";
     },
     [](const manifest::Entry& entry, Bytes* out, std::string*) {
-        *out = MusicFile(MakeStage2Song(FileNameOf(entry.path)[1] - '1'));
+        *out = MusicFileOf(SongSamples(FileNameOf(entry.path)[1] - '1'));
         return true;
     });
 
