@@ -59,4 +59,18 @@ TEST(LoudnessMeter, SilenceIsGatedAwayAndAShortSoundHasItsMomentaryFigure) {
     EXPECT_LE(MeasureLoudness(std::vector<float>(size_t(kRate), 0.0f), kRate).integrated, -70);
 }
 
+TEST(LoudnessMeter, ReadsTheSameLoudnessWithoutThePeak) {
+    std::vector<float> halfSilent(size_t(2 * kRate), 0.0f);
+    const std::vector<float> tone = Sine(440, 0.3, 3);
+    halfSilent.insert(halfSilent.end(), tone.begin(), tone.end());
+    for (const std::vector<float>& samples : {Sine(1000, 0.05, 2), halfSilent}) {
+        const Loudness full = MeasureLoudness(samples, kRate);
+        const Loudness bare = MeasureLoudness(samples, kRate, PeakReading::kNone);
+        EXPECT_EQ(bare.integrated, full.integrated);
+        EXPECT_EQ(bare.momentaryMax, full.momentaryMax);
+        EXPECT_EQ(bare.truePeak, Loudness{}.truePeak);
+        EXPECT_GT(full.truePeak, -30);
+    }
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -265,6 +266,40 @@ TEST(RenderedMusic, AVoiceIsMixedAtItsOwnLoudnessOverTheRest) {
     for (size_t i = 0; i < mixed.size(); ++i) voice[i] = mixed[i] - rest[i];
     EXPECT_NEAR(MeasureLoudness(rest, kSampleRate).integrated, plan::kMusicLufs, 0.1);
     EXPECT_NEAR(MeasureLoudness(voice, kSampleRate).integrated, plan::kMusicLufs + 6, 0.1);
+}
+
+TEST(RenderedMusic, ASharedFileIsTheMusicFileItselfAndOnlyForTheSamePiece) {
+    Piece piece;
+    piece.instruments = {MakeInstrument(0, 12, 110), MakeInstrument(1, 33, 90)};
+    piece.Add({0, 300, 0, 64, 100});
+    piece.Add({150, 600, 1, 40, 90});
+    piece.lengthMs = 800;
+    piece.tailMs = 400;
+    piece.voices = {{{0}, 3}};
+    const Bytes made = MusicFile(piece);
+    EXPECT_EQ(SharedMusicFile(piece), made);
+    EXPECT_EQ(SharedMusicFile(piece), made);  // the kept one
+    Piece louder = piece;
+    louder.voices[0].luOverRest = 6;
+    EXPECT_NE(SharedMusicFile(louder), made);
+
+    // Any one field changed gives another key.
+    const std::function<void(Piece&)> changes[] = {
+        [](Piece& p) { p.instruments[1].pan = 30; },
+        [](Piece& p) { p.notes[0].key = 65; },
+        [](Piece& p) { p.notes[1].startMs += 1; },
+        [](Piece& p) { p.notes[0].bendSemitones = 1; },
+        [](Piece& p) { p.tailMs = 500; },
+        [](Piece& p) { p.loops = true; },
+        [](Piece& p) { p.voices[0].channels = {1}; },
+        [](Piece& p) { p.notes.pop_back(); },
+    };
+    for (const auto& change : changes) {
+        Piece changed = piece;
+        change(changed);
+        EXPECT_NE(changed.Key(), piece.Key());
+    }
+    EXPECT_EQ(Piece(piece).Key(), piece.Key());
 }
 
 TEST(RenderedMusic, TheSamePieceGivesTheSameBytesOnAnyThreadAfterAnything) {

@@ -154,7 +154,8 @@ void CheckPhrases(const std::string& root, const std::map<std::string, Sound>& s
                                            letterSounds, songSamples.size(), kSampleRate);
             std::vector<float> both = songSamples;
             for (size_t i = 0; i < both.size(); ++i) both[i] += pass[i];
-            const double phraseLufs = MeasureLoudness(pass, kSampleRate).integrated;
+            const double phraseLufs =
+                MeasureLoudness(pass, kSampleRate, datagen::music::PeakReading::kNone).integrated;
             const double apart = phraseLufs - music->second.loudness.integrated;
             const double bothPeak = MeasureLoudness(both, kSampleRate).truePeak;
             report.push_back(std::string("loudness: phrase ") + *letter + ": " +

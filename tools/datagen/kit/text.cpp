@@ -95,28 +95,45 @@ TextImage RenderBare(const std::string& utf8, Face face, int size) {
     return image;
 }
 
-// Coverage grown by r pixels with a soft edge: the halo behind the letters.
+// Coverage grown by r pixels with a soft edge: the halo behind the letters. Each pixel takes the
+// strongest neighbour within r + 1, weakened by its distance (a product never above the
+// neighbour itself, so that the order of the neighbours cannot change the strongest).
 std::vector<uint8_t> Dilate(const TextImage& t, int r, int* w, int* h) {
     *w = t.width + 2 * r;
     *h = t.height + 2 * r;
+    const int reach = r + 1;
+    struct Offset {
+        int dx, dy;
+        float fall;
+    };
+    std::vector<Offset> offsets;
+    for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const float fall = std::clamp(r + 1.0f - std::hypot(float(dx), float(dy)), 0.0f, 1.0f);
+            if (fall > 0) offsets.push_back({dx, dy, fall});
+        }
+    }
+    // The coverage as fractions, framed by enough empty pixels that no neighbour falls outside.
+    const int frame = r + reach, framedWidth = t.width + 2 * frame;
+    std::vector<float> framed(size_t(framedWidth) * (t.height + 2 * frame), 0.0f);
+    for (int y = 0; y < t.height; ++y) {
+        for (int x = 0; x < t.width; ++x) {
+            framed[size_t(y + frame) * framedWidth + x + frame] =
+                t.coverage[size_t(y) * t.width + x] / 255.0f;
+        }
+    }
     std::vector<uint8_t> out(size_t(*w) * *h, 0);
+    std::vector<float> best(static_cast<size_t>(*w));
     for (int y = 0; y < *h; ++y) {
+        std::fill(best.begin(), best.end(), 0.0f);
+        for (const Offset& o : offsets) {
+            const float* from = &framed[size_t(y + o.dy + reach) * framedWidth + o.dx + reach];
+            for (int x = 0; x < *w; ++x)
+                best[size_t(x)] = std::max(best[size_t(x)], from[x] * o.fall);
+        }
         for (int x = 0; x < *w; ++x) {
-            float best = 0;
-            for (int dy = -r - 1; dy <= r + 1; ++dy) {
-                int sy = y - r + dy;
-                if (sy < 0 || sy >= t.height) continue;
-                for (int dx = -r - 1; dx <= r + 1; ++dx) {
-                    int sx = x - r + dx;
-                    if (sx < 0 || sx >= t.width) continue;
-                    float c = t.coverage[size_t(sy) * t.width + sx] / 255.0f;
-                    if (c <= best) continue;
-                    float fall =
-                        std::clamp(r + 1.0f - std::hypot(float(dx), float(dy)), 0.0f, 1.0f);
-                    best = std::max(best, c * fall);
-                }
-            }
-            out[size_t(y) * *w + x] = uint8_t(std::lround(std::min(1.0f, best * 1.6f) * 255));
+            out[size_t(y) * *w + x] =
+                uint8_t(std::lround(std::min(1.0f, best[size_t(x)] * 1.6f) * 255));
         }
     }
     return out;

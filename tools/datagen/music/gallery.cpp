@@ -66,10 +66,10 @@ const FileRegistrar kRecordings(
                 *out = MusicSequenceFile(Stage2Recording());
                 return true;
             case '3':
-                *out = MusicFile(MakeStage3Course(index, false).music);
+                *out = SharedMusicFile(MakeStage3Course(index, false).music);
                 return true;
             case '4':
-                *out = MusicFile(MakeStage4Course(index).music);
+                *out = SharedMusicFile(MakeStage4Course(index).music);
                 return true;
             case '5':
                 *out = MusicFile(Stage5Recording(index));

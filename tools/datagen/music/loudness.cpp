@@ -61,7 +61,7 @@ void Drain(AVFilterContext* sink, AVFrame* frame, Loudness& loudness) {
 
 }  // namespace
 
-Loudness MeasureLoudness(const std::vector<float>& samples, int sampleRate) {
+Loudness MeasureLoudness(const std::vector<float>& samples, int sampleRate, PeakReading peak) {
     static std::once_flag quiet;
     std::call_once(quiet, [] { av_log_set_level(AV_LOG_ERROR); });  // the filter's summary
     std::unique_ptr<AVFilterGraph, GraphDeleter> graph(avfilter_graph_alloc());
@@ -73,8 +73,9 @@ Loudness MeasureLoudness(const std::vector<float>& samples, int sampleRate) {
     Require(avfilter_graph_create_filter(&in, avfilter_get_by_name("abuffer"), "in", source.c_str(),
                                          nullptr, graph.get()) >= 0,
             "cannot make the source");
-    Require(avfilter_graph_create_filter(&meter, avfilter_get_by_name("ebur128"), "meter",
-                                         "metadata=1:peak=true", nullptr, graph.get()) >= 0,
+    const char* options = peak == PeakReading::kTrue ? "metadata=1:peak=true" : "metadata=1";
+    Require(avfilter_graph_create_filter(&meter, avfilter_get_by_name("ebur128"), "meter", options,
+                                         nullptr, graph.get()) >= 0,
             "cannot make the meter");
     Require(avfilter_graph_create_filter(&out, avfilter_get_by_name("abuffersink"), "out", nullptr,
                                          nullptr, graph.get()) >= 0,

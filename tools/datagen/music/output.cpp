@@ -4,45 +4,14 @@
 #include <cctype>
 #include <cmath>
 
+#include "music/level_search.h"
 #include "music/loudness_plan.h"
+#include "music/made_once.h"
 #include "music/synth.h"
 #include "music/wav_writer.h"
 
 namespace datagen::music {
 namespace {
-
-// Room under the ceiling for what rounding to 16 bits and another meter's reading may add.
-constexpr double kPeakMarginDb = 0.3;
-
-enum class Figure { kIntegrated, kMomentaryMax };
-
-double FigureOf(const Loudness& loudness, Figure figure) {
-    return figure == Figure::kIntegrated ? loudness.integrated : loudness.momentaryMax;
-}
-
-// Scales the samples by the gain asked for their loudness, reading them again after each step:
-// the meter's silence gate does not scale with the sound, so a second reading corrects the first.
-template <class GainFor>
-void ScaleByReading(std::vector<float>& samples, GainFor gainDbFor) {
-    for (int reading = 0; reading < 3; ++reading) {
-        const double gainDb = gainDbFor(MeasureLoudness(samples, kSampleRate));
-        if (std::abs(gainDb) < 0.01) return;
-        const float gain = float(DecibelsToGain(gainDb));
-        for (float& s : samples) s *= gain;
-    }
-}
-
-// Until the figure reads `targetLufs`, or the true peak the ceiling.
-void LevelTo(std::vector<float>& samples, Figure figure, double targetLufs) {
-    ScaleByReading(samples, [&](const Loudness& loudness) {
-        return GainToward(FigureOf(loudness, figure), targetLufs, loudness);
-    });
-}
-
-// One rendered stem to `lufs`, however quiet it was rendered; the whole mix is levelled later.
-void StemTo(std::vector<float>& samples, double lufs) {
-    ScaleByReading(samples, [&](const Loudness& loudness) { return lufs - loudness.integrated; });
-}
 
 std::vector<int16_t> AtGain(const std::vector<float>& samples, double gainDb) {
     const double gain = DecibelsToGain(gainDb) * 32767.0;
@@ -86,14 +55,18 @@ std::vector<float> RenderMix(Synthesizer& synthesizer, const Piece& piece) {
     return mix;
 }
 
-double GainToward(double measuredLufs, double targetLufs, const Loudness& loudness) {
-    const double wanted = targetLufs - measuredLufs;
-    return std::min(wanted, plan::kTruePeakCeilingDb - kPeakMarginDb - loudness.truePeak);
-}
-
 Bytes MusicFile(const Piece& piece) {
     Synthesizer synthesizer;
-    return EncodeWav(AtGain(RenderAtMusicLoudness(synthesizer, piece), 0));
+    return MusicFileOf(RenderAtMusicLoudness(synthesizer, piece));
+}
+
+Bytes MusicFileOf(const std::vector<float>& samples) {
+    return EncodeWav(AtGain(samples, 0));
+}
+
+Bytes SharedMusicFile(const Piece& piece) {
+    static MadeOnce<Bytes> files;
+    return files.Get(piece.Key(), [&] { return MusicFile(piece); });
 }
 
 Bytes MusicSequenceFile(const std::vector<Piece>& pieces) {

@@ -49,6 +49,8 @@ struct Piece {
     void Add(const NoteEvent& note) { notes.push_back(note); }
     // The same piece with only the notes of the given channels, unbalanced: a voice heard alone.
     Piece OnlyChannels(const std::vector<int>& channels) const;
+    // Every field as bytes, in order: two pieces have the same key only when they are the same.
+    std::string Key() const;
 };
 
 }  // namespace datagen::music

@@ -163,7 +163,7 @@ Piece SongWithPhrase(int song, char letter) {
 
 namespace {
 
-// A song as its file holds it, made once for all its letters.
+// A song as its file holds it, made once for the file and all its letters.
 const std::vector<float>& SongSamples(int song) {
     static std::once_flag once[kStage2Songs];
     static std::vector<float> samples[kStage2Songs];
@@ -192,7 +192,7 @@ double ComputeLetterGainDb(char letter) {
     const std::vector<float> pass =
         PhrasePass(phrase.chart.rows, phrase.chart.elapse, kStage2SongFacts[song].rowsPerPass,
                    sounds, music.size(), kSampleRate);
-    const double songLufs = MeasureLoudness(music, kSampleRate).integrated;
+    const double songLufs = MeasureLoudness(music, kSampleRate, PeakReading::kNone).integrated;
     const Loudness alone = MeasureLoudness(pass, kSampleRate);
     const double level = GainToward(alone.integrated, songLufs, alone);
     const double lowest = level - plan::kPhraseWithinLu + 0.2;
@@ -221,7 +221,7 @@ const FileRegistrar kSongs(
                name[0] == 'F' && name.substr(2) == "_BGM.WAV";
     },
     [](const manifest::Entry& entry, Bytes* out, std::string*) {
-        *out = MusicFile(MakeStage2Song(FileNameOf(entry.path)[1] - '1'));
+        *out = MusicFileOf(SongSamples(FileNameOf(entry.path)[1] - '1'));
         return true;
     });
 

@@ -108,7 +108,7 @@ std::vector<std::string> Paths(const char* folder, const char* pattern) {
 const FileRegistrar kMusic(Paths("Data\\Scene3\\", "C#_Bgm~.wav"), [](const manifest::Entry& entry,
                                                                       Bytes* out, std::string*) {
     const std::string name = FileNameOf(entry.path);
-    *out = MusicFile(MakeStage3Course(CourseDigit(name), IsEasy(name)).music);
+    *out = SharedMusicFile(MakeStage3Course(CourseDigit(name), IsEasy(name)).music);
     return true;
 });
 

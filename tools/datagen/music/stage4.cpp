@@ -110,8 +110,8 @@ int PageOf(const std::string& upperName) {
 const FileRegistrar kMusic(
     RivalPaths("Data\\Scene4\\", "_Bgm.wav", kStage4RivalNames),
     [](const manifest::Entry& entry, Bytes* out, std::string*) {
-        *out =
-            MusicFile(MakeStage4Course(RivalOf(FileNameOf(entry.path), kStage4RivalNames)).music);
+        *out = SharedMusicFile(
+            MakeStage4Course(RivalOf(FileNameOf(entry.path), kStage4RivalNames)).music);
         return true;
     });
 

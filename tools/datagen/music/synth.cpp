@@ -50,7 +50,7 @@ fluid_settings_t* SharedSettings() {
     return settings.get();
 }
 
-// Holds the soundfont for the life of the thread, so that the library's sample cache keeps it.
+// Holds the soundfont for the life of the thread; every piece the thread plays borrows it.
 fluid_synth_t* ThreadKeeper() {
     thread_local std::unique_ptr<fluid_synth_t, SynthDeleter> keeper = [] {
         std::unique_ptr<fluid_synth_t, SynthDeleter> synth(new_fluid_synth(SharedSettings()));
@@ -61,6 +61,26 @@ fluid_synth_t* ThreadKeeper() {
     }();
     return keeper.get();
 }
+
+// The thread's soundfont on a player's stack for one piece.
+class SoundfontLoan {
+  public:
+    SoundfontLoan(fluid_synth_t* synth, fluid_sfont_t* font) : synth_(synth), font_(font) {
+        id_ = font ? fluid_synth_add_sfont(synth, font) : FLUID_FAILED;
+        if (id_ == FLUID_FAILED) {
+            throw std::runtime_error(std::string("cannot load the soundfont ") + SoundfontPath());
+        }
+    }
+    ~SoundfontLoan() { fluid_synth_remove_sfont(synth_, font_); }
+    SoundfontLoan(const SoundfontLoan&) = delete;
+    SoundfontLoan& operator=(const SoundfontLoan&) = delete;
+    int Id() const { return id_; }
+
+  private:
+    fluid_synth_t* synth_;
+    fluid_sfont_t* font_;
+    int id_;
+};
 
 enum class Action { kNoteOff, kBend, kNoteOn };
 
@@ -127,11 +147,11 @@ std::vector<float> Synthesizer::Render(const Piece& piece) {
     // A synthesiser of its own for every piece: one that has played before keeps state that a
     // reset does not clear, and the same piece would not give the same samples.
     std::unique_ptr<fluid_synth_t, SynthDeleter> player(new_fluid_synth(SharedSettings()));
-    const int soundfont = fluid_synth_sfload(player.get(), SoundfontPath(), 1);
-    if (soundfont == FLUID_FAILED) {
-        throw std::runtime_error(std::string("cannot load the soundfont ") + SoundfontPath());
-    }
     fluid_synth_t* synth = player.get();
+    // It plays the soundfont the thread keeps, lent for the piece and taken back before the
+    // player goes (which would free it): loading it again would read its presets anew.
+    SoundfontLoan loan(synth, fluid_synth_get_sfont(ThreadKeeper(), 0));
+    const int soundfont = loan.Id();
     SetUpInstruments(synth, soundfont, piece);
     const std::vector<MidiAction> actions = Schedule(piece);
 

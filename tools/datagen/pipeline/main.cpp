@@ -1,12 +1,13 @@
 // dodoree-datagen: writes the game's data tree.
 //
-//   dodoree-datagen --out DIR/Data [--stamp FILE] [--only TEXT]... [--jobs N] [--strict]
+//   dodoree-datagen --out DIR/Data [--stamp FILE] [--only TEXT]... [--jobs N] [--strict] [--times]
 //   dodoree-datagen --list
 //   dodoree-datagen --fuzz-seeds DIR
 //   dodoree-datagen --icons DIR ID
 //
 // --only keeps the entries whose path contains TEXT (any case); --strict fails when an entry has
-// no generator. The stamp file is written after a run without failures. --fuzz-seeds writes the
+// no generator; --times prints how long each file took, the slowest first. The stamp file is
+// written after a run without failures. --fuzz-seeds writes the
 // fuzz targets' seed files (fuzz/corpus in the source tree holds them).
 
 #include <algorithm>
@@ -37,6 +38,7 @@ struct Options {
     int jobs = std::max(1u, std::thread::hardware_concurrency());
     bool list = false;
     bool strict = false;
+    bool times = false;
     std::string fuzzSeeds;
     std::string icons;
     std::string iconId;
@@ -70,6 +72,8 @@ bool Parse(int argc, char** argv, Options* o) {
             o->list = true;
         } else if (a == "--strict") {
             o->strict = true;
+        } else if (a == "--times") {
+            o->times = true;
         } else if (a == "--fuzz-seeds") {
             if (!value(&o->fuzzSeeds)) return false;
         } else if (a == "--icons") {
@@ -101,6 +105,15 @@ void List() {
     }
 }
 
+// The time each file took, the slowest first: where a build's time goes.
+void PrintTimes(std::vector<datagen::FileOutcome> outcomes) {
+    std::sort(outcomes.begin(), outcomes.end(),
+              [](const auto& a, const auto& b) { return a.seconds > b.seconds; });
+    for (const datagen::FileOutcome& o : outcomes) {
+        std::printf("%8.3f s %s\n", o.seconds, o.entry->path.c_str());
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -108,7 +121,7 @@ int main(int argc, char** argv) {
     if (!Parse(argc, argv, &options)) {
         std::fprintf(stderr,
                      "usage: dodoree-datagen --out DIR/Data [--stamp FILE] [--only TEXT]... "
-                     "[--jobs N] [--strict]\n       dodoree-datagen --list\n"
+                     "[--jobs N] [--strict] [--times]\n       dodoree-datagen --list\n"
                      "       dodoree-datagen --fuzz-seeds DIR\n"
                      "       dodoree-datagen --icons DIR ID\n");
         return 2;
@@ -155,6 +168,7 @@ int main(int argc, char** argv) {
                 break;
         }
     }
+    if (options.times) PrintTimes(outcomes);
     double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf(

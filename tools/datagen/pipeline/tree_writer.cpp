@@ -1,6 +1,7 @@
 #include "pipeline/tree_writer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <numeric>
@@ -85,8 +86,13 @@ std::vector<FileOutcome> WriteTree(const std::vector<const manifest::Entry*>& en
                      [&](size_t a, size_t b) { return Cost(*entries[a]) > Cost(*entries[b]); });
 
     std::vector<FileOutcome> outcomes(entries.size());
-    ForEachInParallel(order.size(), jobs,
-                      [&](size_t i) { outcomes[order[i]] = MakeOne(*entries[order[i]], root); });
+    ForEachInParallel(order.size(), jobs, [&](size_t i) {
+        const auto start = std::chrono::steady_clock::now();
+        FileOutcome outcome = MakeOne(*entries[order[i]], root);
+        outcome.seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        outcomes[order[i]] = std::move(outcome);
+    });
     return outcomes;
 }
 

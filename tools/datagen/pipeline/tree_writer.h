@@ -16,6 +16,7 @@ struct FileOutcome {
     const manifest::Entry* entry = nullptr;
     FileStatus status = FileStatus::Failed;
     std::string message;
+    double seconds = 0;  // the time spent making it
 };
 
 // Makes every entry on `jobs` threads, the costliest first, under root (the folder that holds
