@@ -1,6 +1,7 @@
 #include "profile/child_history.h"
 
 #include <charconv>
+#include <chrono>
 #include <string_view>
 
 namespace profile {
@@ -16,20 +17,11 @@ bool ReadDigits(std::string_view text, size_t at, size_t digits, int* value) {
     return true;
 }
 
-// Days from 1970-01-01 to the date (proleptic Gregorian calendar).
-int64_t DaysFromCivil(int year, int month, int day) {
-    const int y = year - (month <= 2 ? 1 : 0);
-    const int era = (y >= 0 ? y : y - 399) / 400;
-    const int yearOfEra = y - era * 400;
-    const int dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return int64_t{era} * 146097 + dayOfEra - 719468;
-}
-
 }  // namespace
 
 int64_t HistoryTime::Seconds() const {
-    return DaysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second -
+    const std::chrono::sys_days date{std::chrono::year{year} / month / day};
+    return int64_t{date.time_since_epoch().count()} * 86400 + hour * 3600 + minute * 60 + second -
            int64_t{offsetMinutes} * 60;
 }
 

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "figures.h"
 #include "manifest/manifest.h"
 #include "music/loudness.h"
 #include "music/loudness_plan.h"
@@ -32,12 +33,6 @@ struct Sound {
     std::vector<float> samples;
     Loudness loudness;
 };
-
-std::string Figure(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", value);
-    return text;
-}
 
 // Every sound of the tree, read and measured, several at a time.
 std::map<std::string, Sound> MeasureAll(const std::string& root) {

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "figures.h"
 #include "manifest/manifest.h"
 #include "music/chroma.h"
 #include "music/loudness_plan.h"
@@ -32,12 +33,6 @@ bool FrontEnd(const std::string& path) {
            path.find("\\SceneSel\\") != std::string::npos ||
            path.find("\\SceneAccount\\") != std::string::npos ||
            path.find("\\SceneLiaison\\") != std::string::npos;
-}
-
-std::string Figure(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
 }
 
 struct Pair {
@@ -79,13 +74,13 @@ std::vector<std::string> ComparePieces(const std::string& root, std::vector<std:
         std::string text = "pieces: " + what;
         for (size_t i = 0; i < std::min<size_t>(3, list.size()); ++i) {
             text += (i ? "; " : " ") + paths[list[i].a] + " and " + paths[list[i].b] + " " +
-                    Figure(list[i].similarity);
+                    Figure(list[i].similarity, 2);
         }
         const size_t over = size_t(std::count_if(list.begin(), list.end(), [](const Pair& p) {
             return p.similarity > music::kMostAlike;
         }));
         report.push_back(text + " (" + std::to_string(over) + " of " + std::to_string(list.size()) +
-                         " pairs over " + Figure(music::kMostAlike) + ")");
+                         " pairs over " + Figure(music::kMostAlike, 2) + ")");
     };
     std::vector<Pair> frontEnd;
     for (const Pair& pair : sequences)
@@ -99,7 +94,7 @@ std::vector<std::string> ComparePieces(const std::string& root, std::vector<std:
         if (pair.similarity > music::kMostAlike) {
             problems.push_back(paths[pair.a] + " and " + paths[pair.b] +
                                " sound alike: chroma sequence similarity " +
-                               Figure(pair.similarity));
+                               Figure(pair.similarity, 2));
         }
     }
     return problems;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "figures.h"
 #include "manifest/manifest.h"
 #include "music/sound_ends.h"
 #include "tree_files.h"
@@ -17,12 +18,6 @@ namespace {
 namespace music = datagen::music;
 
 constexpr int kSampleRate = 22050;
-
-std::string Db(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", value);
-    return text;
-}
 
 // The largest step between two neighbouring samples inside the sound.
 float LargestStep(const std::vector<float>& samples) {
@@ -48,7 +43,8 @@ std::vector<std::string> CheckSoundEnds(const std::string& root, std::vector<std
             // Back to the start, the sound must not jump further than it ever steps inside.
             const float seam = std::abs(samples->front() - samples->back());
             if (seam > LargestStep(*samples)) {
-                problems.push_back(e.path + ": loops with a jump of " + Db(20 * std::log10(seam)) +
+                problems.push_back(e.path + ": loops with a jump of " +
+                                   Figure(20 * std::log10(seam)) +
                                    " dBFS from its end to its start");
             }
             continue;
@@ -60,12 +56,12 @@ std::vector<std::string> CheckSoundEnds(const std::string& root, std::vector<std
             loudestPath = e.path;
         }
         if (end > music::kSilenceDbfs) {
-            problems.push_back(e.path + ": its last " + Db(music::kSilentEndMs) + " ms reach " +
-                               Db(end) + " dBFS, over " + Db(music::kSilenceDbfs));
+            problems.push_back(e.path + ": its last " + Figure(music::kSilentEndMs) + " ms reach " +
+                               Figure(end) + " dBFS, over " + Figure(music::kSilenceDbfs));
         }
     }
     report.push_back("ends: " + std::to_string(once) + " sounds played once, the loudest last " +
-                     Db(music::kSilentEndMs) + " ms " + Db(loudestEnd) + " dBFS (" + loudestPath +
-                     "), " + std::to_string(loops) + " loops");
+                     Figure(music::kSilentEndMs) + " ms " + Figure(loudestEnd) + " dBFS (" +
+                     loudestPath + "), " + std::to_string(loops) + " loops");
     return problems;
 }

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "figures.h"
 #include "music/composer.h"
 #include "music/stage1.h"
 #include "music/stage2.h"
@@ -92,12 +93,6 @@ const char* PartName(int channel) {
             return "the drums";
     }
     return "a part";
-}
-
-std::string Figure(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", value);
-    return text;
 }
 
 void CheckBalance(const VoicedPiece& voiced, const music::VoiceBalance& balance,
