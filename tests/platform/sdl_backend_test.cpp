@@ -192,7 +192,9 @@ TEST_F(SdlBackendTest, APadsButtonsAreKeysAndAClickAndItsStickMovesThePointer) {
     const double leaning = backend_->Milliseconds();
     while (backend_->Milliseconds() < leaning + 200) Taken(20);
     Push(axis(SDL_CONTROLLER_AXIS_LEFTX, 0));
-    Taken(40);
+    // The last move and the window system's echo of its warp are taken before A is pressed.
+    const double released = backend_->Milliseconds();
+    while (backend_->Milliseconds() < released + 40) Taken(20);
     Push(button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A));
     std::vector<Message> click = Taken();
     ASSERT_EQ(click.size(), 1u);
