@@ -1,9 +1,10 @@
 // How much of one core the game takes while a child rests on a menu screen, and while stages
-// play: the real backend (SDL's dummy drivers unless a display is set), measured from outside
-// through /proc over 20 s on each screen, after 3 s for the start-up, with the threads the
-// process holds at the end. The goals are under 0.3 % on a menu and under 1 % in a stage;
-// stage 1 over the whole screen (--full-screen, which plays only that) under 1.5 %. --game names
-// another build's program, run in this build's folder, so two versions meet the same data.
+// play: the real backend (SDL's dummy drivers unless a display or SDL_AUDIODRIVER is set), measured
+// from outside through /proc (each thread's scheduler time and sleeps) over 20 s on each screen,
+// after 3 s for the start-up, with the threads the process holds at the end. The goals are under
+// 0.3 % on a menu and under 1 % in a stage; stage 1 over the whole screen (--full-screen, which
+// plays only that) under 1.5 %. --game names another build's program, run in this build's folder,
+// so two versions meet the same data.
 //
 //   build/bench/menu_cpu_bench [SECONDS] [--full-screen] [--game PATH]
 
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <thread>
 
@@ -28,30 +30,64 @@ struct Screen {
     const char* script;  // what the child does first (times in ms)
 };
 
-// User and system time so far, in seconds, of a process or (task) one of its threads.
-double CpuSeconds(pid_t pid, pid_t task = 0) {
-    const std::string process = "/proc/" + std::to_string(pid);
-    std::ifstream stat(task == 0 ? process + "/stat"
-                                 : process + "/task/" + std::to_string(task) + "/stat");
-    std::string field;
-    // utime and stime are fields 14 and 15; the name (field 2) holds no spaces here.
-    for (int i = 1; i <= 13 && stat >> field; ++i) {
+// What one thread has used so far: its time on a core (the scheduler's count in nanoseconds, far
+// finer than the 10-ms ticks of /proc/PID/stat) and how often it went to sleep of its own accord.
+struct Usage {
+    double seconds = 0;
+    long long sleeps = 0;
+};
+
+Usage ThreadUsage(pid_t pid, pid_t task) {
+    const std::string folder = "/proc/" + std::to_string(pid) + "/task/" + std::to_string(task);
+    Usage usage;
+    long long nanoseconds = 0;
+    if (std::ifstream(folder + "/schedstat") >> nanoseconds) usage.seconds = nanoseconds * 1e-9;
+    std::ifstream status(folder + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("voluntary_ctxt_switches:", 0) == 0) usage.sleeps = std::atoll(&line[24]);
     }
-    long long user = 0, system = 0;
-    stat >> user >> system;
-    return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return usage;
+}
+
+// Every thread the process holds now, by its id.
+std::map<pid_t, Usage> ThreadUsages(pid_t pid) {
+    std::map<pid_t, Usage> usages;
+    std::error_code error;
+    for (const auto& task :
+         fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        const pid_t id = static_cast<pid_t>(std::atoi(task.path().filename().c_str()));
+        usages[id] = ThreadUsage(pid, id);
+    }
+    return usages;
 }
 
 struct Share {
-    double core = 0;  // of one core
-    double main = 0;  // of one core, the game's own thread
+    double main = 0;         // of one core, the game's own thread
+    double mainWakes = 0;    // a second
+    double others = 0;       // of one core, every other thread (SDL's sound thread)
+    double othersWakes = 0;  // a second
     int threads = 0;
 };
 
-int Threads(pid_t pid) {
-    const fs::path tasks = "/proc/" + std::to_string(pid) + "/task";
-    std::error_code error;
-    return static_cast<int>(std::distance(fs::directory_iterator(tasks, error), {}));
+// What each thread used between two readings (a thread that has started since counts from 0).
+Share ShareBetween(pid_t main, const std::map<pid_t, Usage>& before,
+                   const std::map<pid_t, Usage>& after, double wall) {
+    Share share;
+    share.threads = static_cast<int>(after.size());
+    for (const auto& [id, now] : after) {
+        const auto then = before.find(id);
+        const Usage start = then == before.end() ? Usage{} : then->second;
+        const double used = (now.seconds - start.seconds) / wall;
+        const double wakes = static_cast<double>(now.sleeps - start.sleeps) / wall;
+        if (id == main) {
+            share.main += used;
+            share.mainWakes += wakes;
+        } else {
+            share.others += used;
+            share.othersWakes += wakes;
+        }
+    }
+    return share;
 }
 
 struct Run {
@@ -73,7 +109,7 @@ Share CpuShare(const Run& run, const fs::path& folder, const Screen& screen, int
         setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
         setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
         if (!getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);  // a sound server when the caller names one
         const std::string script = (folder / "script.txt").string();
         const char* game = run.game.c_str();
         if (run.fullScreen) {
@@ -86,19 +122,16 @@ Share CpuShare(const Run& run, const fs::path& folder, const Screen& screen, int
         _exit(127);
     }
     std::this_thread::sleep_for(std::chrono::seconds(kStartUpSeconds));
-    const double before = CpuSeconds(child);
-    const double mainBefore = CpuSeconds(child, child);
+    const std::map<pid_t, Usage> before = ThreadUsages(child);
     const auto start = std::chrono::steady_clock::now();
     std::this_thread::sleep_for(std::chrono::seconds(seconds));
-    const double cpu = CpuSeconds(child) - before;
-    const double mainCpu = CpuSeconds(child, child) - mainBefore;
+    const std::map<pid_t, Usage> after = ThreadUsages(child);
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const int threads = Threads(child);
     int status = 0;
     waitpid(child, &status, 0);
     if (wall <= 0) return Share{};
-    return Share{cpu / wall, mainCpu / wall, threads};
+    return ShareBetween(child, before, after, wall);
 }
 
 }  // namespace
@@ -136,13 +169,18 @@ int main(int argc, char** argv) {
         {"stage 4 playing", "ID_STAGE4:3", "at 1000 click 301 376\n"},
         {"stage 5 playing", "ID_STAGE5:7", "at 1000 click 301 376\n"},
     };
-    std::printf("%d s on each screen, after its start-up%s\n", seconds,
+    const char* sound = std::getenv("SDL_AUDIODRIVER");
+    std::printf("%d s on each screen, after its start-up, sound through %s%s\n", seconds,
+                sound != nullptr ? sound : "dummy",
                 run.fullScreen ? ", over the whole screen" : "");
     for (const Screen& s : screens) {
         if (run.fullScreen && std::string(s.enter) != "ID_STAGE1") continue;
         const Share share = CpuShare(run, folder, s, seconds);
-        std::printf("%-20s %5.2f %% of one core (the game's thread %5.2f %%), %d threads\n", s.name,
-                    100 * share.core, 100 * share.main, share.threads);
+        std::printf(
+            "%-20s %5.2f %% of one core: the game's thread %5.2f %% (%3.0f wake-ups/s), the others "
+            "%5.2f %% (%3.0f wake-ups/s), %d threads\n",
+            s.name, 100 * (share.main + share.others), 100 * share.main, share.mainWakes,
+            100 * share.others, share.othersWakes, share.threads);
         std::fflush(stdout);
     }
     fs::remove_all(folder);

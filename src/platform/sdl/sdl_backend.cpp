@@ -22,8 +22,9 @@ namespace platform {
 
 namespace {
 
-// Waits longer than this are cut so that a stop request is seen soon.
-constexpr int kLongestWaitMs = 100;
+// Waits longer than this are cut so that a stop request is seen within a quarter of a second
+// (SDL's wait goes on through a signal); a menu at rest then wakes four times a second.
+constexpr int kLongestWaitMs = 250;
 // SDL waits for events in whole milliseconds, and may wake a little after its time: it waits
 // until this much before a deadline, and the rest is one precise sleep.
 constexpr double kWakeMarginMs = 0.3;
