@@ -153,12 +153,12 @@ std::string SettingsStore::Serialize() const {
 
 namespace {
 
-bool Fail(std::string* error, const std::string& why) {
+bool Refuse(std::string* error, const std::string& why) {
     if (error) *error = why;
     return false;
 }
 
-std::string Reason(int err) {
+std::string SystemReason(int err) {
     return std::strerror(err);
 }
 
@@ -219,7 +219,7 @@ bool SettingsStore::LoadForReplace(const std::string& path, SettingsStore* store
         }
         if (errno != EEXIST) break;
     }
-    return Fail(error, std::string("it could not be kept aside: ") + Reason(errno));
+    return Refuse(error, std::string("it could not be kept aside: ") + SystemReason(errno));
 }
 
 bool SettingsStore::Save(const std::string& path, std::string* error, int* errorNumber) const {

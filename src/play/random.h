@@ -10,5 +10,9 @@ void SeedRandom(unsigned seed);
 // The next number, 0..kRandomMax.
 int Random();
 inline constexpr int kRandomMax = 0x7FFF;
+// A toss of the coin from the same numbers.
+inline bool EvenOdds() {
+    return Random() % 2 == 0;
+}
 
 }  // namespace play

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int kBlank = CPlayScene::kBlankNotePhase;
+constexpr int kBlankPhase = CPlayScene::kBlankNotePhase;
 
 class SongMeterTest : public playtest::PlaySceneTest {
   protected:
@@ -33,7 +33,7 @@ class SongMeterTest : public playtest::PlaySceneTest {
 
 TEST_F(SongMeterTest, LoadsBlankSlotsUnlitFlashesAndALowArrow) {
     for (int i = 0; i < 16; ++i) {
-        EXPECT_EQ(scene.leftNotes[i]->GetPhase(), kBlank);
+        EXPECT_EQ(scene.leftNotes[i]->GetPhase(), kBlankPhase);
         EXPECT_EQ(scene.rightNotes[i]->GetY(), 144 + 13 * i);
         EXPECT_TRUE(scene.leftNotes[i]->IsVisible());
     }
@@ -66,11 +66,11 @@ TEST_F(SongMeterTest, RowsScrollFromTheTopSlotDownToTheBottomAndOff) {
     scene.AdvanceSongMeter();
     EXPECT_EQ(scene.leftNotes[1]->GetPhase(), 2);
     EXPECT_EQ(scene.rightNotes[0]->GetPhase(), 7);
-    EXPECT_EQ(scene.leftNotes[0]->GetPhase(), kBlank);
+    EXPECT_EQ(scene.leftNotes[0]->GetPhase(), kBlankPhase);
     for (int i = 0; i < 14; ++i) scene.AdvanceSongMeterEmpty();
     EXPECT_EQ(scene.leftNotes[15]->GetPhase(), 2);
     scene.AdvanceSongMeterEmpty();
-    EXPECT_EQ(scene.leftNotes[15]->GetPhase(), kBlank);
+    EXPECT_EQ(scene.leftNotes[15]->GetPhase(), kBlankPhase);
     EXPECT_EQ(scene.meterNotes.GetCount(), 16u);
 }
 
@@ -109,7 +109,7 @@ TEST_F(SongMeterTest, AHitFlashStaysLitThroughOneAdvanceAndTheMarkShowsBlank) {
     EXPECT_EQ(scene.hitsRTimer, 1);
     scene.AdvanceSongMeterEmpty();
     EXPECT_EQ(scene.hitsR->GetPhase(), 0) << "lit through the next advance";
-    EXPECT_EQ(scene.rightNotes[13]->GetPhase(), kBlank) << "a hit note scrolls on as a blank";
+    EXPECT_EQ(scene.rightNotes[13]->GetPhase(), kBlankPhase) << "a hit note scrolls on as a blank";
     scene.AdvanceSongMeterEmpty();
     EXPECT_EQ(scene.hitsR->GetPhase(), 1) << "out at the one after";
     EXPECT_EQ(scene.hitsL->GetPhase(), 1);
@@ -152,7 +152,7 @@ TEST_F(SongMeterTest, AHiddenMeterIsNotRefreshed) {
     EXPECT_FALSE(scene.leftNotes[0]->IsVisible());
     EXPECT_FALSE(scene.arrow->IsVisible());
     scene.AdvanceSongMeter();
-    EXPECT_EQ(scene.leftNotes[0]->GetPhase(), kBlank);
+    EXPECT_EQ(scene.leftNotes[0]->GetPhase(), kBlankPhase);
     EXPECT_EQ(scene.meterNotes.GetCount(), 1u) << "the rows still move on";
 }
 
@@ -165,7 +165,7 @@ TEST_F(SongMeterTest, RewindingWithoutClearingKeepsTheMeter) {
     EXPECT_EQ(scene.leftNotes[0]->GetPhase(), 1);
     scene.RewindChart(1);
     EXPECT_EQ(scene.meterNotes.GetCount(), 0u);
-    EXPECT_EQ(scene.leftNotes[0]->GetPhase(), kBlank);
+    EXPECT_EQ(scene.leftNotes[0]->GetPhase(), kBlankPhase);
     EXPECT_EQ(scene.AdvanceSongMeter(), 1);
     EXPECT_EQ(scene.leftNotes[0]->GetPhase(), 0) << "the chart starts again from its head";
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-std::vector<std::pair<int, int>> Beats(CScore& score) {
+std::vector<std::pair<int, int>> ListedBeats(CScore& score) {
     std::vector<std::pair<int, int>> beats;
     for (CScore::Position pos = score.GetHeadPosition(); pos;) {
         const CNote* note = score.GetNext(pos);
@@ -28,8 +28,8 @@ TEST(ScoreListTest, AddsAndInsertsRowsWhereAsked) {
     score.InsertNoteAfter(third, 5, 0);
     score.InsertNoteBefore(CScore::Position(), 0, 1);  // null: at the head
     score.InsertNoteAfter(CScore::Position(), 0, 6);   // null: at the tail
-    EXPECT_EQ(Beats(score), (std::vector<std::pair<int, int>>{
-                                {0, 1}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {0, 6}}));
+    EXPECT_EQ(ListedBeats(score), (std::vector<std::pair<int, int>>{
+                                      {0, 1}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {0, 6}}));
     EXPECT_EQ(score.GetAt(third)->GetBeatL(), 4);  // still the same row
     // Run-time rows are not counted as read rows.
     EXPECT_EQ(score.GetRowCount(), 0);
@@ -57,7 +57,7 @@ TEST(ScoreListTest, DeletesFromEitherEndAndAll) {
     CScore::Position second = score.FindIndex(1);
     score.DeleteHead();
     score.DeleteTail();
-    EXPECT_EQ(Beats(score), (std::vector<std::pair<int, int>>{{2, 0}, {3, 0}}));
+    EXPECT_EQ(ListedBeats(score), (std::vector<std::pair<int, int>>{{2, 0}, {3, 0}}));
     EXPECT_EQ(score.GetAt(second)->GetBeatL(), 2);  // positions of other rows stay good
     EXPECT_EQ(score.GetHead()->GetBeatL(), 2);
     EXPECT_EQ(score.GetTail()->GetBeatL(), 3);
@@ -123,7 +123,8 @@ TEST_F(ScoreLoadTest, LoadsAChartAfterTheRowsAlreadyThereAndCountsOnlyItsOwn) {
     EXPECT_DOUBLE_EQ(score.GetElapse(), 200);
     EXPECT_EQ(score.GetRowCount(), 3);
     EXPECT_EQ(score.GetTargetCount(), 2);
-    EXPECT_EQ(Beats(score), (std::vector<std::pair<int, int>>{{7, 7}, {1, 0}, {0, 1}, {0, 0}}));
+    EXPECT_EQ(ListedBeats(score),
+              (std::vector<std::pair<int, int>>{{7, 7}, {1, 0}, {0, 1}, {0, 0}}));
 }
 
 TEST_F(ScoreLoadTest, AnEmptyCommentOnlyOrMissingFileFails) {

@@ -15,7 +15,7 @@ namespace {
 
 using datagen::music::kStage2SongFacts;
 
-constexpr unsigned kSampleRate = 22050;
+constexpr unsigned kMusicRate = 22050;
 // A stage-2 pass may run this much over its loop length; its music may fall this much (a
 // sample) short of the pass.
 constexpr double kPassSlackMs = 6;
@@ -31,8 +31,8 @@ void CheckFormats(const std::string& root, std::vector<std::string>& problems) {
             const std::optional<WavSound> wav = ReadTreeSound(root, e.path);
             if (!wav) continue;  // the general check reports it
             const PcmFormatRecord& f = wav->format;
-            if (f.channels != 1 || f.bitsPerSample != 16 || f.samplesPerSecond != kSampleRate ||
-                f.blockAlign != 2 || f.averageBytesPerSecond != 2 * kSampleRate) {
+            if (f.channels != 1 || f.bitsPerSample != 16 || f.samplesPerSecond != kMusicRate ||
+                f.blockAlign != 2 || f.averageBytesPerSecond != 2 * kMusicRate) {
                 problems.push_back(e.path + ": not 16-bit mono PCM at 22050 Hz");
             }
         } else if (e.kind == manifest::Kind::Bsq) {

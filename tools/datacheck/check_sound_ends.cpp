@@ -17,7 +17,7 @@ namespace {
 
 namespace music = datagen::music;
 
-constexpr int kSampleRate = 22050;
+constexpr int kSoundRate = 22050;
 
 // The largest step between two neighbouring samples inside the sound.
 float LargestStep(const std::vector<float>& samples) {
@@ -50,7 +50,7 @@ std::vector<std::string> CheckSoundEnds(const std::string& root, std::vector<std
             continue;
         }
         ++once;
-        const double end = music::EndPeakDbfs(*samples, kSampleRate);
+        const double end = music::EndPeakDbfs(*samples, kSoundRate);
         if (end > loudestEnd || loudestPath.empty()) {
             loudestEnd = end;
             loudestPath = e.path;

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr const char* kMusic = "Data\\SceneAccount\\Bgm.wav";
+constexpr const char* kAccountMusic = "Data\\SceneAccount\\Bgm.wav";
 
 }  // namespace
 
@@ -24,7 +24,7 @@ int CScoreAccountScene::Enter(int param) {
     okButton->SetVisible(1);
     MakeButton(okButton);
     RedrawAll();
-    if (!SetBgm(kMusic)) return 0;
+    if (!SetBgm(kAccountMusic)) return 0;
     PlayBgmLoop();
     return 1;
 }

@@ -8,17 +8,17 @@
 
 namespace {
 
-constexpr const char* kPicture = "Data\\Binary\\t3.bmp";
-constexpr const char* kMusic = "Data\\Binary\\Bgm.wav";
+constexpr const char* kEndingPicture = "Data\\Binary\\t3.bmp";
+constexpr const char* kEndingMusic = "Data\\Binary\\Bgm.wav";
 
 }  // namespace
 
 int CEndingScene::Enter(int param) {
     if (!CMenuScene::Enter(param)) return 0;
     GameApp()->m_pView->FillBlack();
-    if (!LoadBackground(kPicture)) return 0;
+    if (!LoadBackground(kEndingPicture)) return 0;
     RedrawAll();
-    if (!SetBgm(kMusic)) return 0;
+    if (!SetBgm(kEndingMusic)) return 0;
     PlayBgmLoop();
     return 1;
 }

@@ -7,11 +7,11 @@
 
 namespace {
 
-constexpr const char* kBackground = "Data\\AppAccount\\Bkgnd.bmp";
+constexpr const char* kTitleBackground = "Data\\AppAccount\\Bkgnd.bmp";
 constexpr const char* kPicture2 = "Data\\AppAccount\\Bkgnd2.bmp";
 constexpr const char* kPicture3 = "Data\\AppAccount\\Bkgnd3.bmp";
 constexpr const char* kTitlePicture = "Data\\AppAccount\\AppTitle.bmp";
-constexpr const char* kMusic = "Data\\AppAccount\\Bgm.wav";
+constexpr const char* kTitleMusic = "Data\\AppAccount\\Bgm.wav";
 constexpr const char* kTitleSound = "Data\\AppAccount\\AppTitle.wav";
 constexpr const char* kHint = "Data\\AppAccount\\TapHint.bmp";
 constexpr platform::Point kHintAt{220, 428};
@@ -28,7 +28,7 @@ int CTitleScene::Enter(int param) {
     CScene::Enter(param);
     GameApp()->m_pView->FillBlack();
     m_step = 0;
-    if (!LoadBackground(kBackground)) return 0;
+    if (!LoadBackground(kTitleBackground)) return 0;
     CPhasedSprite** overlays[3] = {&m_pPicture2, &m_pPicture3, &m_pTitlePicture};
     const char* names[3] = {kPicture2, kPicture3, kTitlePicture};
     for (int i = 0; i < 3; ++i) {
@@ -45,7 +45,7 @@ int CTitleScene::Enter(int param) {
     m_blinks = 0;
     m_titleSound = -1;
     RedrawAll();
-    if (!SetBgm(kMusic)) return 0;
+    if (!SetBgm(kTitleMusic)) return 0;
     PlayBgmLoop();
     StartClock(kStepMs[0]);
     return 1;

@@ -13,12 +13,12 @@ namespace {
 
 constexpr const char* kBackground = "Data\\UserSel\\Bkgnd.bmp";
 constexpr const char* kMusic = "Data\\UserSel\\Bgm.wav";
-constexpr const char* kBeep = "Data\\Common\\Beep.wav";
+constexpr const char* kBeepSound = "Data\\Common\\Beep.wav";
 constexpr const char* kYes = "Data\\Common\\MB_YesBtn.bmp";
 constexpr const char* kNo = "Data\\Common\\MB_NoBtn.bmp";
-constexpr const char* kStageMarks = "Data\\UserSel\\StageMarks.bmp";
+constexpr const char* kPlankMarks = "Data\\UserSel\\StageMarks.bmp";
 constexpr const char* kGrownUpsButton = "Data\\UserSel\\GrownUpsBtn.bmp";
-constexpr int kKeyQ = 81;
+constexpr int kQuitKey = 81;
 
 // Stone phases.
 constexpr int kStoneNormal = 0;
@@ -33,7 +33,7 @@ constexpr int kPlankTop = 50;
 constexpr int kPlankHeight = 26;
 constexpr int kSlotPitch = 40;
 constexpr platform::Point kFirstMarks{502, 59};
-constexpr int kStages = 5;
+constexpr int kMarkedStages = 5;
 
 }  // namespace
 
@@ -66,7 +66,7 @@ int CUserSelectScene::Enter(int param) {
     MakeButton(m_grownUpsButton);
     if (!SetBgm(kMusic)) return 0;
     PlayBgmLoop();
-    if (!SetSound(m_beep, kBeep)) return 0;
+    if (!SetSound(m_beep, kBeepSound)) return 0;
     RedrawAll();
     DestroyLabels();
 
@@ -90,8 +90,9 @@ int CUserSelectScene::Enter(int param) {
         if (m_stones[slot] == nullptr) return 0;
         m_stones[slot]->SetVisible(1);
         MakeButton(m_stones[slot]);
-        m_stageMarks[slot] = AddSprite(
-            kStageMarks, 0, {kFirstMarks.x, kFirstMarks.y + kSlotPitch * slot}, 1, kStages + 1, 0);
+        m_stageMarks[slot] =
+            AddSprite(kPlankMarks, 0, {kFirstMarks.x, kFirstMarks.y + kSlotPitch * slot}, 1,
+                      kMarkedStages + 1, 0);
         if (m_stageMarks[slot] == nullptr) return 0;
         m_stageMarks[slot]->SetPhase(user.GetScene());
         m_stageMarks[slot]->SetVisible(user.IsEmpty() ? 0 : 1);
@@ -279,7 +280,7 @@ int CUserSelectScene::OnKeyDown(int key) {
     for (const CSprite* panel : {m_savePanel, m_save2Panel, m_endPanel, m_helpPanel}) {
         if (panel != nullptr && panel->IsVisible()) return 0;
     }
-    if (key == platform::VK_ESCAPE || key == kKeyQ) return OnClick(m_exitButton);
+    if (key == platform::VK_ESCAPE || key == kQuitKey) return OnClick(m_exitButton);
     return CMenuScene::OnKeyDown(key);
 }
 

@@ -15,10 +15,6 @@ constexpr const char* kGrollaPictures[2] = {"Data\\Scene1\\Grolla_L.bmp",
                                             "Data\\Scene1\\Grolla_R.bmp"};
 constexpr const char* kTreePictures[2] = {"Data\\Scene1\\Tree_01.bmp", "Data\\Scene1\\Tree_02.bmp"};
 
-bool EvenOdds() {
-    return play::Random() % 2 == 0;
-}
-
 int MakeAll(MovingObject* pool, int count, const SpriteMaker& make, const char* const* pictures,
             int pictureCount, int cells) {
     for (int i = 0; i < count; ++i) {
@@ -79,7 +75,7 @@ bool Pools::LaunchFish(int side) {
     if (free == 0) return false;
     int index = kFish;
     while (index >= kFish) {
-        int lane = side + (EvenOdds() ? 0 : 2);
+        int lane = side + (play::EvenOdds() ? 0 : 2);
         for (index = lane; index < kFish && IsActive(fishPool[index]); index += 4) {
         }
     }

@@ -5,18 +5,14 @@
 namespace stage1 {
 namespace {
 
-bool EvenOdds() {
-    return play::Random() % 2 == 0;
-}
-
 bool TreeCalled(const CNote& row, bool replay, const CNote* answer) {
     if (replay) return answer != nullptr && answer->IsCue1Two();
-    return row.IsCue1Two() && EvenOdds();
+    return row.IsCue1Two() && play::EvenOdds();
 }
 
 bool GrollaCalled(const CNote& row, bool replay, const CNote* answer) {
     if (replay) return answer != nullptr && answer->IsCue1One();
-    return row.IsCue1One() && EvenOdds();
+    return row.IsCue1One() && play::EvenOdds();
 }
 
 bool HideNoteCalled(const CNote& row, bool replay, const CNote* answer) {

@@ -17,7 +17,7 @@ namespace {
 
 using stage2::kSongs;
 
-constexpr const char* kBackground = "Data\\Scene2\\Bkgnd.bmp";
+constexpr const char* kStage2Background = "Data\\Scene2\\Bkgnd.bmp";
 
 struct Placed {
     const char* picture;
@@ -66,7 +66,7 @@ int CStage2Scene::Enter(int param) {
     stageNumber = 2;
     CGameApp* app = GameApp();
     app->m_pView->FillBlack();
-    if (!LoadBackground(kBackground) || !LoadAccountPanel()) return 0;
+    if (!LoadBackground(kStage2Background) || !LoadAccountPanel()) return 0;
     ShowAccountPanel(true);
     app->ShowPointer(1);
     RedrawAll();

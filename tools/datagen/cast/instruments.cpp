@@ -12,7 +12,7 @@ using kit::Hue;
 using kit::Shade;
 using kit::Vec;
 
-constexpr float kPi = 3.14159265f;
+constexpr float kHalfTurn = 3.14159265f;
 
 // A standing instrument keeps its low end on the left, however the player faces.
 Pose Unmirrored(const Pose& pose) {
@@ -77,7 +77,7 @@ void DrawMusicBox(kit::Surface& s, const Pose& pose, int strike) {
     Draw(s, pose, kit::Capsule({-18, 24}, {18, 24}, 3.5f), Part(Shade(Hue::Gold, 11), pose));
     Fill(s, pose, kit::Heart({0, 37}, 9), Shade(Hue::Pink, 10));
     const Vec axle{26, 36};
-    const Vec knob = kit::Polar(axle, 14, -kPi / 2 + strike * kPi / 2);
+    const Vec knob = kit::Polar(axle, 14, -kHalfTurn / 2 + strike * kHalfTurn / 2);
     Draw(s, pose, kit::Capsule(axle, knob, 2.2f), Part(Shade(Hue::Gold, 9), pose));
     Draw(s, pose, kit::Circle(knob, 4.5f), Part(Shade(Hue::Red, 9), pose));
     if (strike == 2) DrawHitSpark(s, pose, {16, -8}, 16);

@@ -26,6 +26,8 @@
 namespace kit {
 
 enum class ButtonState { Normal, Highlighted, Pressed, Greyed, Selected };
+// Most buttons' sheet: the button as it stands and as it looks under the pointer.
+inline const std::vector<ButtonState> kTwoStates = {ButtonState::Normal, ButtonState::Highlighted};
 
 struct ButtonLook {
     Hue hue = Hue::Sky;

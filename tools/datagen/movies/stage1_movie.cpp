@@ -16,7 +16,7 @@ namespace {
 using kit::Hue;
 using kit::Vec;
 
-constexpr int kWidth = 640, kHeight = 480, kWater = 300;
+constexpr int kStage1Width = 640, kStage1Height = 480, kWater = 300;
 constexpr Vec kLumoAt{320, 372};
 
 struct Leap {
@@ -32,12 +32,13 @@ constexpr Leap kLeaps[] = {{1.0f, -1, cast::FishKind::Orange},
 constexpr float kLeapSeconds = 1.2f;
 
 FrameDrawer Stage1Script() {
-    Layer pond = PaintLayer(kWidth, kHeight, [](kit::Surface& s) {
+    Layer pond = PaintLayer(kStage1Width, kStage1Height, [](kit::Surface& s) {
         kit::DrawDaySky(s, kWater);
         kit::DrawCloud(s, {120, 80}, 1.0f);
         kit::DrawCloud(s, {520, 60}, 0.8f);
         kit::DrawHills(s, kWater, Hue::Green, "stage 1 movie hills");
-        kit::FillVertical(s, {0, kWater, kWidth, kHeight}, kit::RampGradient(Hue::Teal, 11, 8));
+        kit::FillVertical(s, {0, kWater, kStage1Width, kStage1Height},
+                          kit::RampGradient(Hue::Teal, 11, 8));
         kit::Draw(s, kit::Ellipse({320, 420}, 130, 26), kit::Body(Hue::Green, 8));
     });
     return [pond](kit::Surface& s, const MovieClock& c) {
@@ -108,9 +109,9 @@ FrameDrawer Stage1Script() {
             cast::DrawGrolla(s, grolla);
         }
 
-        DrawCaption(s, {0, 10, kWidth, 90}, "물고기를 잡아요!", 54, Hue::Orange, t, 0.5f);
+        DrawCaption(s, {0, 10, kStage1Width, 90}, "물고기를 잡아요!", 54, Hue::Orange, t, 0.5f);
         if (t > 10.6f)
-            DrawCaption(s, {0, 90, kWidth, 140}, "← → 키로 냠냠!", 38, Hue::Sky, t, 10.6f);
+            DrawCaption(s, {0, 90, kStage1Width, 140}, "← → 키로 냠냠!", 38, Hue::Sky, t, 10.6f);
     };
 }
 

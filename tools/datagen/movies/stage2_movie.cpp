@@ -18,14 +18,14 @@ namespace {
 using kit::Hue;
 using kit::Vec;
 
-constexpr int kWidth = 640, kHeight = 480, kGround = 400;
+constexpr int kStage2Width = 640, kStage2Height = 480, kStage2Ground = 400;
 constexpr float kWakeAt = 6.0f;
 
 FrameDrawer Stage2Script() {
-    Layer sky = PaintLayer(kWidth, kHeight, [](kit::Surface& s) {
-        kit::DrawDaySky(s, kGround);
-        kit::DrawHills(s, kGround, Hue::Leaf, "stage 2 movie hills");
-        kit::DrawMeadow(s, kGround, kHeight);
+    Layer sky = PaintLayer(kStage2Width, kStage2Height, [](kit::Surface& s) {
+        kit::DrawDaySky(s, kStage2Ground);
+        kit::DrawHills(s, kStage2Ground, Hue::Leaf, "stage 2 movie hills");
+        kit::DrawMeadow(s, kStage2Ground, kStage2Height);
     });
     return [sky](kit::Surface& s, const MovieClock& c) {
         float t = c.seconds;
@@ -65,7 +65,8 @@ FrameDrawer Stage2Script() {
         }
 
         cast::Pose lumo;
-        lumo.centre = {320, kGround - 40 - (awake ? Hop(std::fmod(t, 0.6f) / 0.6f, 1, 16) : 0)};
+        lumo.centre = {320,
+                       kStage2Ground - 40 - (awake ? Hop(std::fmod(t, 0.6f) / 0.6f, 1, 16) : 0)};
         lumo.facing = 0;
         lumo.mood = cast::Mood::Singing;
         lumo.mouth = 0.5f + 0.5f * std::sin(t * 8);
@@ -75,16 +76,17 @@ FrameDrawer Stage2Script() {
         friends.scale = 0.9f;
         friends.squash = awake ? 0.3f * std::sin(t * 7) : 0;
         friends.mood = awake ? cast::Mood::Excited : cast::Mood::Happy;
-        friends.centre = {90, kGround - 30};
+        friends.centre = {90, kStage2Ground - 30};
         cast::DrawBagHouse(s, friends);
-        friends.centre = {190, kGround - 20};
+        friends.centre = {190, kStage2Ground - 20};
         cast::DrawWobbet(s, friends);
-        friends.centre = {520, kGround - 30};
+        friends.centre = {520, kStage2Ground - 30};
         cast::DrawSpiral(s, friends, awake ? t * 4 : 0);
 
-        DrawCaption(s, {0, 10, kWidth, 90}, "노래를 만들어요!", 54, Hue::Pink, t, 0.5f);
+        DrawCaption(s, {0, 10, kStage2Width, 90}, "노래를 만들어요!", 54, Hue::Pink, t, 0.5f);
         if (t > 8.5f)
-            DrawCaption(s, {0, 250, kWidth, 300}, "글자 키를 눌러 봐요!", 36, Hue::Sky, t, 8.5f);
+            DrawCaption(s, {0, 250, kStage2Width, 300}, "글자 키를 눌러 봐요!", 36, Hue::Sky, t,
+                        8.5f);
     };
 }
 

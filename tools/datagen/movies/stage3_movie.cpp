@@ -16,16 +16,16 @@ namespace {
 using kit::Hue;
 using kit::Vec;
 
-constexpr int kWidth = 640, kHeight = 480, kGround = 410;
+constexpr int kStage3Width = 640, kStage3Height = 480, kStage3Ground = 410;
 
 FrameDrawer Stage3Script() {
-    Layer meadow = PaintLayer(kWidth, kHeight, [](kit::Surface& s) {
+    Layer meadow = PaintLayer(kStage3Width, kStage3Height, [](kit::Surface& s) {
         kit::DrawEveningSky(s, 300);
         kit::DrawSun(s, {520, 150}, 40);
         kit::DrawHills(s, 300, Hue::Green, "stage 3 movie hills");
-        kit::DrawMeadow(s, 300, kHeight);
+        kit::DrawMeadow(s, 300, kStage3Height);
         kit::Random rng("stage 3 movie flowers");
-        kit::DrawFlowers(s, rng, 50, {0, 310, kWidth, kHeight});
+        kit::DrawFlowers(s, rng, 50, {0, 310, kStage3Width, kStage3Height});
     });
     return [meadow](kit::Surface& s, const MovieClock& c) {
         float t = c.seconds;
@@ -35,7 +35,7 @@ FrameDrawer Stage3Script() {
         float jump = together ? Hop(std::fmod(t - 5.2f, 0.7f) / 0.7f, 1, 30) : 0;
 
         cast::Pose tavi;
-        tavi.centre = {740 - 360 * meet, kGround - 77 - jump * 0.7f};
+        tavi.centre = {740 - 360 * meet, kStage3Ground - 77 - jump * 0.7f};
         tavi.facing = together ? 0 : -1;
         tavi.step = meet * 22;
         tavi.arms = together ? 0.5f + 0.5f * std::sin(t * 9) : 0;
@@ -43,7 +43,7 @@ FrameDrawer Stage3Script() {
         cast::DrawTavi(s, tavi);
 
         cast::Pose lumo;
-        lumo.centre = {-100 + 360 * meet, kGround - 45 - jump - Hop(meet, 8, 14)};
+        lumo.centre = {-100 + 360 * meet, kStage3Ground - 45 - jump - Hop(meet, 8, 14)};
         lumo.facing = together ? 0 : 1;
         lumo.step = meet * 26;
         lumo.arms = together ? 0.5f + 0.5f * std::sin(t * 9 + 1) : 0;
@@ -63,9 +63,10 @@ FrameDrawer Stage3Script() {
             DrawRisingNotes(s, {260, 320}, t - 5.2f, 6, 34);
             DrawRisingNotes(s, {380, 280}, t - 5.6f, 6, 34);
         }
-        DrawCaption(s, {0, 10, kWidth, 90}, "타비와 함께 연주해요!", 50, Hue::Leaf, t, 0.5f);
+        DrawCaption(s, {0, 10, kStage3Width, 90}, "타비와 함께 연주해요!", 50, Hue::Leaf, t, 0.5f);
         if (t > 8.0f)
-            DrawCaption(s, {0, 90, kWidth, 140}, "박자에 맞춰 ← → 키!", 36, Hue::Yellow, t, 8.0f);
+            DrawCaption(s, {0, 90, kStage3Width, 140}, "박자에 맞춰 ← → 키!", 36, Hue::Yellow, t,
+                        8.0f);
     };
 }
 

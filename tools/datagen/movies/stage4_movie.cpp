@@ -17,13 +17,13 @@ namespace {
 using kit::Hue;
 using kit::Vec;
 
-constexpr int kWidth = 640, kHeight = 480, kBoards = 380;
+constexpr int kStage4Width = 640, kStage4Height = 480, kBoards = 380;
 constexpr const char* kKoreanNames[] = {"라쪼", "바르도", "코라", "센나"};
 
 FrameDrawer Stage4Script() {
-    Layer theatre = PaintLayer(kWidth, kHeight,
+    Layer theatre = PaintLayer(kStage4Width, kStage4Height,
                                [](kit::Surface& s) { kit::DrawTheatre(s, kBoards, Hue::Purple); });
-    Layer curtainTop = PaintLayer(kWidth, 60, [](kit::Surface& s) { kit::DrawValance(s); });
+    Layer curtainTop = PaintLayer(kStage4Width, 60, [](kit::Surface& s) { kit::DrawValance(s); });
     return [theatre, curtainTop](kit::Surface& s, const MovieClock& c) {
         float t = c.seconds;
         Show(s, theatre);
@@ -62,12 +62,14 @@ FrameDrawer Stage4Script() {
         }
         // The curtains draw apart over the first second and a half.
         float open = c.Between(0.0f, 1.5f);
-        float half = kWidth / 2.0f * (1 - open) + 40;
-        kit::Draw(s, kit::RoundRect(-20, -20, half, kHeight + 20, 30), kit::Body(Hue::Red, 8));
-        kit::Draw(s, kit::RoundRect(kWidth - half, -20, kWidth + 20, kHeight + 20, 30),
+        float half = kStage4Width / 2.0f * (1 - open) + 40;
+        kit::Draw(s, kit::RoundRect(-20, -20, half, kStage4Height + 20, 30),
                   kit::Body(Hue::Red, 8));
+        kit::Draw(
+            s, kit::RoundRect(kStage4Width - half, -20, kStage4Width + 20, kStage4Height + 20, 30),
+            kit::Body(Hue::Red, 8));
         Show(s, curtainTop);
-        DrawCaption(s, {0, 60, kWidth, 130}, "라이벌과 한판 연주!", 48, Hue::Gold, t, 1.0f);
+        DrawCaption(s, {0, 60, kStage4Width, 130}, "라이벌과 한판 연주!", 48, Hue::Gold, t, 1.0f);
     };
 }
 

@@ -13,12 +13,12 @@ namespace datagen::music {
 namespace {
 
 using program::kMarimba;
-constexpr int kOcarina = 79;
+using program::kOcarina;
+using program::kVibraphone;
 constexpr int kWoodBlock = 115;
 constexpr int kMelodicTom = 117;
 constexpr int kPizzicato = 45;
 constexpr int kSteelDrums = 114;
-constexpr int kVibraphone = 11;
 
 Piece Effect(std::vector<Instrument> instruments, std::vector<NoteEvent> notes, double lengthMs,
              double tailMs = 400) {

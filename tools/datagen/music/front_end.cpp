@@ -5,15 +5,19 @@
 
 #include "movies/movie_lengths.h"
 #include "music/composer.h"
+#include "music/general_midi.h"
 #include "music/output.h"
 #include "music/timing.h"
 
 namespace datagen::music {
 namespace {
 
-constexpr int kCelesta = 8, kGlockenspiel = 9, kMusicBox = 10, kVibraphone = 11, kHarp = 46,
-              kStrings = 48, kNylonGuitar = 24, kPiano = 0, kClarinet = 71, kFlute = 73,
-              kRecorder = 74, kPanFlute = 75, kOcarina = 79, kHorn = 60, kAccordion = 21;
+using program::kGlockenspiel;
+using program::kOcarina;
+using program::kVibraphone;
+constexpr int kCelesta = 8, kMusicBox = 10, kHarp = 46, kStrings = 48, kNylonGuitar = 24,
+              kPiano = 0, kClarinet = 71, kFlute = 73, kRecorder = 74, kPanFlute = 75, kHorn = 60,
+              kAccordion = 21;
 
 // Every piece of the front end in a key and on a lead of its own, so that no screen sounds
 // like another.

@@ -6,7 +6,9 @@ namespace datagen::music {
 
 namespace program {
 inline constexpr int kGlockenspiel = 9;
+inline constexpr int kVibraphone = 11;
 inline constexpr int kMarimba = 12;
+inline constexpr int kOcarina = 79;
 }  // namespace program
 
 namespace drum {

@@ -105,20 +105,21 @@ std::vector<std::string> Paths(const char* folder, const char* pattern) {
     return paths;
 }
 
-const FileRegistrar kMusic(Paths("Data\\Scene3\\", "C#_Bgm~.wav"), [](const manifest::Entry& entry,
-                                                                      Bytes* out, std::string*) {
-    const std::string name = FileNameOf(entry.path);
-    *out = SharedMusicFile(MakeStage3Course(CourseDigit(name), IsEasy(name)).music);
-    return true;
-});
+const FileRegistrar kStage3Music(Paths("Data\\Scene3\\", "C#_Bgm~.wav"),
+                                 [](const manifest::Entry& entry, Bytes* out, std::string*) {
+                                     const std::string name = FileNameOf(entry.path);
+                                     *out = SharedMusicFile(
+                                         MakeStage3Course(CourseDigit(name), IsEasy(name)).music);
+                                     return true;
+                                 });
 
-const FileRegistrar kCharts(Paths("Data\\Score\\", "S3_Tavi#~.bsq"),
-                            [](const manifest::Entry& entry, Bytes* out, std::string*) {
-                                const std::string name = FileNameOf(entry.path);
-                                *out = ChartFile(
-                                    MakeStage3Course(CourseDigit(name), IsEasy(name)).chart);
-                                return true;
-                            });
+const FileRegistrar kStage3Charts(Paths("Data\\Score\\", "S3_Tavi#~.bsq"),
+                                  [](const manifest::Entry& entry, Bytes* out, std::string*) {
+                                      const std::string name = FileNameOf(entry.path);
+                                      *out = ChartFile(
+                                          MakeStage3Course(CourseDigit(name), IsEasy(name)).chart);
+                                      return true;
+                                  });
 
 }  // namespace
 

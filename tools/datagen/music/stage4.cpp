@@ -10,7 +10,7 @@ namespace datagen::music {
 namespace {
 
 // The rival's own instrument is the cast table's.
-struct RivalBand {
+struct Stage4Rival {
     int tonic;
     double bpm;
     int octave;       // where it plays, against Lumo's tune
@@ -18,7 +18,7 @@ struct RivalBand {
     Band band;
 };
 
-const RivalBand kRivals[kStage4Rivals] = {
+const Stage4Rival kStage4Bands[kStage4Rivals] = {
     {74, 116, -12, 5, {0, 32, 0, Comping::kOffbeat, Groove::kBouncy}},   // Razzo, trumpet
     {70, 108, 0, 40, {46, 33, 0, Comping::kArpeggio, Groove::kBouncy}},  // Vardo, flute
     {69, 124, -12, 5, {0, 32, 0, Comping::kOffbeat, Groove::kSteady}},   // Corra, guitar
@@ -35,9 +35,9 @@ SongPlan Stage4Plan(int rival) {
     const std::vector<int> a = {0, 4, 0, 4}, b = {3, 4, 0, 0}, c = {5, 1, 4, 0}, d = {3, 0, 1, 4};
     SongPlan plan;
     plan.seed = 400 + uint64_t(rival);
-    plan.key.tonic = kRivals[rival].tonic;
-    plan.rowMs = timing::ChartElapse(60000.0 / kRivals[rival].bpm / 4);
-    plan.band = kRivals[rival].band;
+    plan.key.tonic = kStage4Bands[rival].tonic;
+    plan.rowMs = timing::ChartElapse(60000.0 / kStage4Bands[rival].bpm / 4);
+    plan.band = kStage4Bands[rival].band;
     plan.band.bassVolume = kBassUnderAnswer;
     plan.busyness = 3;
     plan.answerPhrases = true;
@@ -50,7 +50,7 @@ SongPlan Stage4Plan(int rival) {
 }  // namespace
 
 int Stage4Tonic(int rival) {
-    return kRivals[rival].tonic;
+    return kStage4Bands[rival].tonic;
 }
 
 Course MakeStage4Course(int rival) {
@@ -59,7 +59,7 @@ Course MakeStage4Course(int rival) {
     Course result;
     result.lumo = MakeInstrument(kLeadChannel, kXylophone, 127, 76, 40);
     result.partner = MakeInstrument(kPartnerChannel, cast::kStage4Cast[rival].program, 110, 52, 45);
-    result.partnerLeadMs = kRivals[rival].attackMs;
+    result.partnerLeadMs = kStage4Bands[rival].attackMs;
 
     // The first half of every phrase is the rival's call, the second Lumo's answer.
     const int phraseRows = 4 * tune.rowsPerBar;
@@ -69,7 +69,7 @@ Course MakeStage4Course(int rival) {
         if (answer) {
             answers.push_back(note);
         } else {
-            note.key += kRivals[rival].octave;
+            note.key += kStage4Bands[rival].octave;
             result.partnerNotes.push_back(note);
         }
     }
@@ -78,7 +78,7 @@ Course MakeStage4Course(int rival) {
     result.lumoNotes = ThinToPoints(answers, kStage4WallpaperPoints * 11 / 10 / kStage4Rivals);
     result.chart = ChartFromNotes(result.lumoNotes, plan.key, plan.rowMs, rowCount);
     Key rivalKey = plan.key;
-    rivalKey.tonic += kRivals[rival].octave;
+    rivalKey.tonic += kStage4Bands[rival].octave;
     result.partnerChart = ChartFromNotes(result.partnerNotes, rivalKey, plan.rowMs, rowCount);
 
     result.music = tune.backing;
@@ -107,7 +107,7 @@ int PageOf(const std::string& upperName) {
     return upperName[3] - '1';
 }
 
-const FileRegistrar kMusic(
+const FileRegistrar kStage4Music(
     RivalPaths("Data\\Scene4\\", "_Bgm.wav", kStage4RivalNames),
     [](const manifest::Entry& entry, Bytes* out, std::string*) {
         *out = SharedMusicFile(
@@ -137,8 +137,8 @@ const FileRegistrar kLumoParts(SessionPaths("Lumo"), [](const manifest::Entry& e
     return true;
 });
 
-const FileRegistrar kRivalParts(SessionPaths("Rival"), [](const manifest::Entry& entry, Bytes* out,
-                                                          std::string*) {
+const FileRegistrar kStage4RivalParts(SessionPaths("Rival"), [](const manifest::Entry& entry,
+                                                                Bytes* out, std::string*) {
     *out = MusicFile(PartPiece(MakeStage4Course(PageOf(FileNameOf(entry.path))), false, true));
     return true;
 });

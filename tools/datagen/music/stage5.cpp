@@ -11,14 +11,14 @@ namespace datagen::music {
 namespace {
 
 // The rival's own instrument is the cast table's.
-struct RivalBand {
+struct Stage5Rival {
     int tonic;
     double bpm;
     int octave;
     Band band;
 };
 
-const RivalBand kRivals[kStage5Rivals] = {
+const Stage5Rival kStage5Bands[kStage5Rivals] = {
     {72, 112, 0, {0, 33, 0, Comping::kOffbeat, Groove::kSteady}},     // Mimsi, kalimba
     {67, 104, 0, {0, 32, 0, Comping::kOffbeat, Groove::kSteady}},     // Quillo, banjo
     {65, 96, -24, {46, 33, 0, Comping::kArpeggio, Groove::kSteady}},  // Dumbro, tuba
@@ -29,9 +29,9 @@ SongPlan Stage5Plan(int rival) {
     const std::vector<int> a = {0, 3, 4, 0}, b = {5, 3, 1, 4}, end = {3, 4, 0};
     SongPlan plan;
     plan.seed = 500 + uint64_t(rival);
-    plan.key.tonic = kRivals[rival].tonic;
-    plan.rowMs = timing::ChartElapse(60000.0 / kRivals[rival].bpm / 4);
-    plan.band = kRivals[rival].band;
+    plan.key.tonic = kStage5Bands[rival].tonic;
+    plan.rowMs = timing::ChartElapse(60000.0 / kStage5Bands[rival].bpm / 4);
+    plan.band = kStage5Bands[rival].band;
     plan.phrases = {{0, a, true}, {1, b, false}, {0, a, true}, {1, b, false}};
     plan.phrases.push_back(Stage5Bars(rival) == 20 ? Phrase{0, a, true} : Phrase{2, end, true});
     return plan;
@@ -83,7 +83,7 @@ Course MakeStage5Course(int rival) {
     Course result;
     result.lumo = MakeInstrument(kLeadChannel, kXylophone, 127, 76, 40);
     result.partner = MakeInstrument(kPartnerChannel, cast::kStage5Cast[rival].program, 112, 56, 45);
-    result.partnerNotes = FreeSession(plan, tune, kRivals[rival].octave);
+    result.partnerNotes = FreeSession(plan, tune, kStage5Bands[rival].octave);
     // Lumo keeps the beat: that is the part the child plays.
     for (int row = tune.firstTuneRow; row < tune.endRow; row += 4) {
         result.lumoNotes.push_back({row, 2, kStage5LumoKeys[(row / 4) % 2], 96});
@@ -92,7 +92,7 @@ Course MakeStage5Course(int rival) {
     // the closing chord, so that exactly the session's bars close and the chord still rings.
     const int rowCount = Stage5Bars(rival) * 16 + 12;
     Key rivalKey = plan.key;
-    rivalKey.tonic += kRivals[rival].octave;
+    rivalKey.tonic += kStage5Bands[rival].octave;
     result.chart = ChartFromNotes(result.partnerNotes, rivalKey, plan.rowMs, rowCount);
     result.partnerChart = result.chart;
 
@@ -104,7 +104,7 @@ Course MakeStage5Course(int rival) {
 
 namespace {
 
-const FileRegistrar kMusic(
+const FileRegistrar kStage5Music(
     RivalPaths("Data\\Scene5\\", "_Bgm.wav", kStage5RivalNames),
     [](const manifest::Entry& entry, Bytes* out, std::string*) {
         *out =
@@ -112,7 +112,7 @@ const FileRegistrar kMusic(
         return true;
     });
 
-const FileRegistrar kCharts(
+const FileRegistrar kStage5Charts(
     RivalPaths("Data\\Score\\S5_", ".bsq", kStage5RivalNames),
     [](const manifest::Entry& entry, Bytes* out, std::string*) {
         *out =
@@ -120,7 +120,7 @@ const FileRegistrar kCharts(
         return true;
     });
 
-const FileRegistrar kRivalParts(
+const FileRegistrar kStage5RivalParts(
     {"Data\\SessionAccount\\S5S1_Rival.wav", "Data\\SessionAccount\\S5S2_Rival.wav",
      "Data\\SessionAccount\\S5S3_Rival.wav", "Data\\SessionAccount\\S5S4_Rival.wav"},
     [](const manifest::Entry& entry, Bytes* out, std::string*) {

@@ -9,7 +9,7 @@ namespace {
 using kit::ButtonState;
 using kit::Hue;
 
-const std::vector<ButtonState> kTwoStates = {ButtonState::Normal, ButtonState::Highlighted};
+using kit::kTwoStates;
 
 const datagen::PictureRegistrar kYes("Data\\Common\\MB_YesBtn.bmp", [](const manifest::Entry&,
                                                                        kit::Surface& s) {

@@ -40,36 +40,36 @@ screens::Figure PieceFigure(const Piece& p) {
     return screens::StageFigure(p.stage);
 }
 
-const datagen::PictureRegistrar kBackground("Data\\Replay\\Bkgnd.bmp", [](const manifest::Entry&,
-                                                                          kit::Surface& s) {
-    kit::FillVertical(s, {0, 0, 640, 480}, kit::RampGradient(Hue::Cream, 13, 10));
-    for (int x = 0; x < 640; x += 40)
-        kit::Fill(s, kit::RoundRect(x + 18, 0, x + 22, 480, 1), Shade(Hue::Cream, 12));
-    struct Shelf {
-        int x0, x1, y;
-        const char* title;
-    };
-    const Shelf shelves[] = {{30, 200, 67, "1단계"},
-                             {30, 200, 224, "2단계"},
-                             {36, 300, 384, "3단계"},
-                             {250, 620, 67, "4단계"},
-                             {250, 620, 224, "5단계"}};
-    // Each shelf's title sits inside its back board, above the buttons that stand at sh.y; the
-    // lowest shelf's buttons reach down to row 476, so its board ends at the screen's edge.
-    for (const Shelf& sh : shelves) {
-        int bottom = std::min(sh.y + 108, 479);
-        kit::Draw(s, kit::RoundRect(sh.x0, sh.y - 38, sh.x1, bottom - 4, 14),
-                  kit::Flat(Shade(Hue::Brown, 12)));
-        kit::Draw(s, kit::RoundRect(sh.x0 - 4, bottom - 10, sh.x1 + 4, bottom, 4),
-                  kit::Body(Hue::Brown, 8));
-        kit::DrawText(s, sh.x0 + 14, sh.y - 33, sh.title,
-                      {kit::Face::Button, 20, Shade(Hue::Brown, 2)});
-    }
-    kit::DrawText(s, 330, 360, "음악 상자",
-                  {kit::Face::Title, 40, kit::kWhite, Shade(Hue::Purple, 4), 3});
-    screens::DrawFigureIn(s, screens::Figure::Lumo, {470, 380, 580, 476}, cast::Mood::Singing);
-    screens::DrawNoteIcon(s, {420, 410, 460, 450}, Shade(Hue::Purple, 8));
-});
+const datagen::PictureRegistrar kGalleryBackground(
+    "Data\\Replay\\Bkgnd.bmp", [](const manifest::Entry&, kit::Surface& s) {
+        kit::FillVertical(s, {0, 0, 640, 480}, kit::RampGradient(Hue::Cream, 13, 10));
+        for (int x = 0; x < 640; x += 40)
+            kit::Fill(s, kit::RoundRect(x + 18, 0, x + 22, 480, 1), Shade(Hue::Cream, 12));
+        struct Shelf {
+            int x0, x1, y;
+            const char* title;
+        };
+        const Shelf shelves[] = {{30, 200, 67, "1단계"},
+                                 {30, 200, 224, "2단계"},
+                                 {36, 300, 384, "3단계"},
+                                 {250, 620, 67, "4단계"},
+                                 {250, 620, 224, "5단계"}};
+        // Each shelf's title sits inside its back board, above the buttons that stand at sh.y; the
+        // lowest shelf's buttons reach down to row 476, so its board ends at the screen's edge.
+        for (const Shelf& sh : shelves) {
+            int bottom = std::min(sh.y + 108, 479);
+            kit::Draw(s, kit::RoundRect(sh.x0, sh.y - 38, sh.x1, bottom - 4, 14),
+                      kit::Flat(Shade(Hue::Brown, 12)));
+            kit::Draw(s, kit::RoundRect(sh.x0 - 4, bottom - 10, sh.x1 + 4, bottom, 4),
+                      kit::Body(Hue::Brown, 8));
+            kit::DrawText(s, sh.x0 + 14, sh.y - 33, sh.title,
+                          {kit::Face::Button, 20, Shade(Hue::Brown, 2)});
+        }
+        kit::DrawText(s, 330, 360, "음악 상자",
+                      {kit::Face::Title, 40, kit::kWhite, Shade(Hue::Purple, 4), 3});
+        screens::DrawFigureIn(s, screens::Figure::Lumo, {470, 380, 580, 476}, cast::Mood::Singing);
+        screens::DrawNoteIcon(s, {420, 410, 460, 450}, Shade(Hue::Purple, 8));
+    });
 
 void DrawPiece(const Piece& p, kit::Surface& sheet) {
     const ButtonState states[] = {ButtonState::Greyed, ButtonState::Normal,
@@ -102,13 +102,13 @@ const datagen::PictureRegistrar kPieceButtons(IsPieceButton, [](const manifest::
     }
 });
 
-const datagen::PictureRegistrar kReturn("Data\\Replay\\ReturnBtn.bmp", [](const manifest::Entry&,
-                                                                          kit::Surface& s) {
-    kit::ButtonLook look = kit::Labelled(Hue::Blue, "");
-    look.icon = [](kit::Surface& c, kit::Box face, ButtonState) {
-        screens::DrawArrowIcon(c, face, kit::kWhite, true);
-    };
-    kit::DrawButtonSheet(s, look, {ButtonState::Normal, ButtonState::Highlighted});
-});
+const datagen::PictureRegistrar kGalleryReturn(
+    "Data\\Replay\\ReturnBtn.bmp", [](const manifest::Entry&, kit::Surface& s) {
+        kit::ButtonLook look = kit::Labelled(Hue::Blue, "");
+        look.icon = [](kit::Surface& c, kit::Box face, ButtonState) {
+            screens::DrawArrowIcon(c, face, kit::kWhite, true);
+        };
+        kit::DrawButtonSheet(s, look, {ButtonState::Normal, ButtonState::Highlighted});
+    });
 
 }  // namespace

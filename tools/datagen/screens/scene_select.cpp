@@ -17,14 +17,14 @@ using kit::ButtonState;
 using kit::Hue;
 using kit::Shade;
 
-const std::vector<ButtonState> kTwoStates = {ButtonState::Normal, ButtonState::Highlighted};
+using kit::kTwoStates;
 const std::vector<ButtonState> kThreeStates = {ButtonState::Normal, ButtonState::Highlighted,
                                                ButtonState::Greyed};
 
 // Centres of the stage buttons, for the path that joins them.
 const kit::Vec kStageSpots[] = {{115, 150}, {243, 185}, {350, 215}, {463, 215}, {575, 235}};
 
-const datagen::PictureRegistrar kBackground(
+const datagen::PictureRegistrar kHubBackground(
     "data\\SceneSel\\Bkgnd.bmp", [](const manifest::Entry& e, kit::Surface& s) {
         kit::Random rng(e.path);
         kit::DrawDaySky(s, s.Height(), Hue::Sky, 9);

@@ -17,7 +17,7 @@ using kit::Shade;
 
 const std::vector<ButtonState> kOptionStates = {ButtonState::Normal, ButtonState::Highlighted,
                                                 ButtonState::Selected};
-const std::vector<ButtonState> kTwoStates = {ButtonState::Normal, ButtonState::Highlighted};
+using kit::kTwoStates;
 
 // The panel stands at (105, 0); its rows line up with the buttons the hub lays over it.
 const datagen::PictureRegistrar kPanel("data\\SceneSel\\MB_FuncSet.bmp", [](const manifest::Entry&,
@@ -82,7 +82,7 @@ const datagen::PictureRegistrar kGauge(
         }
     });
 
-const datagen::PictureRegistrar kReturn(
+const datagen::PictureRegistrar kSettingsReturn(
     "data\\SceneSel\\MB_ReturnBtn.bmp", [](const manifest::Entry&, kit::Surface& s) {
         kit::DrawButtonSheet(s, kit::Labelled(Hue::Blue, "돌아가기", 18), kTwoStates);
     });

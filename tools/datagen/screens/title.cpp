@@ -14,17 +14,17 @@ namespace {
 using kit::Hue;
 using kit::Shade;
 
-const datagen::PictureRegistrar kBackground("Data\\AppAccount\\Bkgnd.bmp",
-                                            [](const manifest::Entry& e, kit::Surface& s) {
-                                                kit::Random rng(e.path);
-                                                kit::DrawDaySky(s, s.Height(), Hue::Sky, 9);
-                                                kit::DrawRainbow(s, {320, 420}, 300, 16);
-                                                kit::DrawClouds(s, rng, 4, 30, 120);
-                                                kit::DrawNearHill(s, 150, 300, 360, Hue::Leaf, 9);
-                                                kit::DrawNearHill(s, 520, 320, 330, Hue::Green, 10);
-                                                kit::DrawNearHill(s, 320, 370, 520, Hue::Green, 9);
-                                                kit::DrawFlowers(s, rng, 50, {0, 380, 640, 480});
-                                            });
+const datagen::PictureRegistrar kTitleBackground(
+    "Data\\AppAccount\\Bkgnd.bmp", [](const manifest::Entry& e, kit::Surface& s) {
+        kit::Random rng(e.path);
+        kit::DrawDaySky(s, s.Height(), Hue::Sky, 9);
+        kit::DrawRainbow(s, {320, 420}, 300, 16);
+        kit::DrawClouds(s, rng, 4, 30, 120);
+        kit::DrawNearHill(s, 150, 300, 360, Hue::Leaf, 9);
+        kit::DrawNearHill(s, 520, 320, 330, Hue::Green, 10);
+        kit::DrawNearHill(s, 320, 370, 520, Hue::Green, 9);
+        kit::DrawFlowers(s, rng, 50, {0, 380, 640, 480});
+    });
 
 const datagen::PictureRegistrar kRivals("Data\\AppAccount\\Bkgnd2.bmp", [](const manifest::Entry&,
                                                                            kit::Surface& s) {

@@ -21,24 +21,24 @@ using kit::Shade;
 
 // The field at (222, 234) to (417, 252) and the OK button at (259, 282) keep their places; the
 // keys fill the board from y 336 down.
-const datagen::PictureRegistrar kBackground("Data\\UserEntry\\Bkgnd.bmp", [](const manifest::Entry&,
-                                                                             kit::Surface& s) {
-    kit::Random rng("새 친구");
-    kit::DrawMeadowScene(s, rng);
-    const kit::Vec head{446, 104};
-    cast::DrawPeekerHead(s, cast::Peeker::Lumo, head, 0.7f);
-    kit::DrawCard(s, {150, 100, 490, 334}, Hue::Sky);
-    cast::DrawPeekerHands(s, cast::Peeker::Lumo, head, 0.7f);
-    kit::DrawTextCentred(s, {160, 112, 480, 156}, "새 친구",
-                         {kit::Face::Title, 30, Shade(Hue::Sky, 3)});
-    kit::DrawTextCentred(s, {160, 168, 480, 214}, "이름을 써 주세요",
-                         {kit::Face::BodyBold, 20, kit::kInk});
-    kit::Draw(s, kit::RoundRect(216, 228, 423, 258, 6), kit::Flat(Shade(Hue::Sky, 8)));
-    kit::Fill(s, kit::RoundRect(221, 233, 418, 253, 2), kit::kWhite);
-    // The wooden board the keys lie on.
-    kit::Draw(s, kit::RoundRect(4, 336, 636, 478, 14), kit::Body(Hue::Brown, 10));
-    kit::Fill(s, kit::RoundRect(9, 336 + 4, 631, 478 - 3, 10), Shade(Hue::Cream, 13));
-});
+const datagen::PictureRegistrar kEntryBackground(
+    "Data\\UserEntry\\Bkgnd.bmp", [](const manifest::Entry&, kit::Surface& s) {
+        kit::Random rng("새 친구");
+        kit::DrawMeadowScene(s, rng);
+        const kit::Vec head{446, 104};
+        cast::DrawPeekerHead(s, cast::Peeker::Lumo, head, 0.7f);
+        kit::DrawCard(s, {150, 100, 490, 334}, Hue::Sky);
+        cast::DrawPeekerHands(s, cast::Peeker::Lumo, head, 0.7f);
+        kit::DrawTextCentred(s, {160, 112, 480, 156}, "새 친구",
+                             {kit::Face::Title, 30, Shade(Hue::Sky, 3)});
+        kit::DrawTextCentred(s, {160, 168, 480, 214}, "이름을 써 주세요",
+                             {kit::Face::BodyBold, 20, kit::kInk});
+        kit::Draw(s, kit::RoundRect(216, 228, 423, 258, 6), kit::Flat(Shade(Hue::Sky, 8)));
+        kit::Fill(s, kit::RoundRect(221, 233, 418, 253, 2), kit::kWhite);
+        // The wooden board the keys lie on.
+        kit::Draw(s, kit::RoundRect(4, 336, 636, 478, 14), kit::Body(Hue::Brown, 10));
+        kit::Fill(s, kit::RoundRect(9, 336 + 4, 631, 478 - 3, 10), Shade(Hue::Cream, 13));
+    });
 
 // One key: 한 mode, lit, 영 mode, lit.
 void DrawKeySheet(kit::Surface& sheet, Hue hue, const std::string& hangul, const std::string& latin,

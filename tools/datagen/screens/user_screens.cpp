@@ -19,7 +19,7 @@ using kit::ButtonState;
 using kit::Hue;
 using kit::Shade;
 
-const std::vector<ButtonState> kTwoStates = {ButtonState::Normal, ButtonState::Highlighted};
+using kit::kTwoStates;
 
 const datagen::PictureRegistrar kSelectBackground(
     "Data\\UserSel\\Bkgnd.bmp", [](const manifest::Entry& e, kit::Surface& s) {
