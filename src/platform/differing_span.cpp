@@ -1,0 +1,38 @@
+#include "platform/differing_span.h"
+
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+uint64_t Load8(const uint8_t* p) {
+    uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+
+// Whether 32 bytes at a and b are equal, in four 8-byte words and one branch.
+bool Equal32(const uint8_t* a, const uint8_t* b) {
+    return ((Load8(a) ^ Load8(b)) | (Load8(a + 8) ^ Load8(b + 8)) |
+            (Load8(a + 16) ^ Load8(b + 16)) | (Load8(a + 24) ^ Load8(b + 24))) == 0;
+}
+
+}  // namespace
+
+bool DifferingSpan(const uint8_t* a, const uint8_t* b, int count, int* first, int* last) {
+    int from = 0;
+    while (from + 32 <= count && Equal32(a + from, b + from)) from += 32;
+    while (from + 8 <= count && Load8(a + from) == Load8(b + from)) from += 8;
+    while (from < count && a[from] == b[from]) ++from;
+    if (from == count) return false;
+    int to = count;
+    while (to - 32 > from && Equal32(a + to - 32, b + to - 32)) to -= 32;
+    while (to - 8 > from && Load8(a + to - 8) == Load8(b + to - 8)) to -= 8;
+    while (a[to - 1] == b[to - 1]) --to;
+    *first = from;
+    *last = to - 1;
+    return true;
+}
+
+}  // namespace platform
