@@ -65,7 +65,7 @@ int DifferingPixels(const platform::Screen& screen, const std::string& file, int
     int differing = 0;
     for (int y = 0; y < frame.height; ++y) {
         for (int x = 0; x < frame.width; ++x) {
-            const platform::Rgb& c = frame.palette[frame.indices[y * frame.width + x]];
+            const platform::Rgb& c = frame.palette[frame.Row(y)[x]];
             const platform::Rgb& s = scene[palette.GetNearestIndex(c.r, c.g, c.b)];
             const uint32_t expected = (uint32_t{s.r} << 16) | (uint32_t{s.g} << 8) | s.b;
             if ((screen.Frame()[y * 640 + x] & 0xFFFFFF) != expected) ++differing;
