@@ -12,10 +12,9 @@ uint64_t Load8(const uint8_t* p) {
     return word;
 }
 
-// Whether 32 bytes at a and b are equal, in four 8-byte words and one branch.
+// Whether 32 bytes at a and b are equal: the compiler makes this a few vector compares.
 bool Equal32(const uint8_t* a, const uint8_t* b) {
-    return ((Load8(a) ^ Load8(b)) | (Load8(a + 8) ^ Load8(b + 8)) |
-            (Load8(a + 16) ^ Load8(b + 16)) | (Load8(a + 24) ^ Load8(b + 24))) == 0;
+    return std::memcmp(a, b, 32) == 0;
 }
 
 }  // namespace
