@@ -21,6 +21,16 @@ std::vector<CMovieWnd*> movieWindows;
 
 constexpr uintptr_t kCompleted = 1;  // the notice's code for a movie played to its end
 
+// A picture's changed rows are sent in bands of neighbouring rows. A band is cut where rows stay
+// the same, or where its box would take in this many unchanged pixels more than the next row's
+// change; never into more bands than kMostBands, so that the screen keeps them apart.
+constexpr int kMostBands = 8;
+constexpr int kUnchangedToCut = 2048;
+
+int Area(const platform::Rect& r) {
+    return r.Width() * r.Height();
+}
+
 }  // namespace
 
 CMovieWnd::CMovieWnd(platform::Platform& services) : m_services(services) {
@@ -277,12 +287,17 @@ void CMovieWnd::Show(const platform::MovieFrame& frame) {
         m_columnsFrameWidth = frame.width;
     }
     const bool sameWidth = width == frame.width;
-    // Rows that changed are sent in bands of neighbouring rows, each as wide as its changes.
     const platform::Rect& r = m_layer->rect;
     platform::Rect band;
+    int bands = 0;
     const auto send = [&] {
         if (m_layer->visible && !band.IsEmpty()) m_services.screen.LayerAreaChanged(m_layer, band);
+        if (!band.IsEmpty()) ++bands;
         band = platform::Rect{};
+    };
+    // Past the last band allowed, the band grows over whatever follows.
+    const auto cut = [&] {
+        if (bands + 2 <= kMostBands) send();
     };
     for (int y = 0; y < height; ++y) {
         const int sy = static_cast<int>(static_cast<int64_t>(y) * frame.height / height);
@@ -292,7 +307,7 @@ void CMovieWnd::Show(const platform::MovieFrame& frame) {
         if (comparable) {
             int first = 0, last = 0;
             if (!platform::DifferingSpan(source, m_shown.Row(sy), frame.width, &first, &last)) {
-                send();
+                cut();
                 continue;
             }
             if (sameWidth) {
@@ -321,10 +336,13 @@ void CMovieWnd::Show(const platform::MovieFrame& frame) {
         const uint32_t differs = sameWidth ? paint([](int x) { return x; })
                                            : paint([this](int x) { return m_sourceColumns[x]; });
         if (differs == 0) {
-            send();
+            cut();
             continue;
         }
-        band = band.Union(platform::Rect{r.left + from, r.top + y, r.left + to, r.top + y + 1});
+        const platform::Rect row{r.left + from, r.top + y, r.left + to, r.top + y + 1};
+        if (!band.IsEmpty() && Area(band.Union(row)) - Area(band) - Area(row) > kUnchangedToCut)
+            cut();
+        band = band.Union(row);
     }
     send();
     m_shown = frame;

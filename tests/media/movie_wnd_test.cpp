@@ -243,11 +243,13 @@ TEST_F(MovieWndTest, APictureOfAnotherSizeIsScaledToTheRectangle) {
     }
 }
 
-// Pictures of 16 x 12 that change a few pixels, or colours only, or nothing.
+// Pictures of 16 x 24 that change a few pixels, or colours only, or nothing, or every other row.
+constexpr int kChangesWidth = 16;
+constexpr int kChangesHeight = 24;
+
 std::vector<tiny_movie::Picture> SmallChanges() {
-    constexpr int kWidth = 16;
     tiny_movie::Picture first;
-    first.indices.resize(kWidth * 12);
+    first.indices.resize(kChangesWidth * kChangesHeight);
     for (size_t i = 0; i < first.indices.size(); ++i)
         first.indices[i] = static_cast<uint8_t>(1 + i % 7);
     for (int i = 0; i < 256; ++i) first.colours[i] = tiny_movie::Colour(i);
@@ -257,30 +259,32 @@ std::vector<tiny_movie::Picture> SmallChanges() {
         return &pictures.back();
     };
     tiny_movie::Picture* p = next();  // 1: two pixels, rows apart
-    p->indices[2 * kWidth + 3] = 200;
-    p->indices[9 * kWidth + 14] = 201;
+    p->indices[2 * kChangesWidth + 3] = 200;
+    p->indices[9 * kChangesWidth + 14] = 201;
     next()->colours[250] = 0x123456;              // 2: a colour no pixel uses
     next()->colours[3] = tiny_movie::Colour(50);  // 3: a colour in use
     p = next();                                   // 4: the first and the last pixel
     p->indices.front() = 9;
     p->indices.back() = 10;
-    next();  // 5: the same again
+    next();      // 5: the same again
+    p = next();  // 6: one pixel in every other row, more separate changes than areas are sent
+    for (int y = 0; y < kChangesHeight; y += 2) p->indices[y * kChangesWidth + y % 16] = 77;
     return pictures;
 }
 
 TEST_F(MovieWndTest, EveryPictureShowsWholeWhileOnlyWhatChangedIsSent) {
     const std::vector<tiny_movie::Picture> pictures = SmallChanges();
     const std::string path = app.folder + "/changes.avi";
-    ASSERT_TRUE(tiny_movie::WritePictures(path, 16, 12, pictures));
+    ASSERT_TRUE(tiny_movie::WritePictures(path, kChangesWidth, kChangesHeight, pictures));
     struct Case {
         const char* what;
         platform::Rect rect;
         std::vector<std::pair<int, int>> sent;  // pictures and the pixels they send, where known
     };
     const Case cases[] = {
-        {"own size", {100, 50, 116, 62}, {{1, 2}, {2, 0}, {4, 2}, {5, 0}}},
-        {"enlarged", {10, 20, 34, 38}, {{2, 0}, {5, 0}}},
-        {"reduced", {300, 200, 310, 207}, {{2, 0}, {5, 0}}},
+        {"own size", {100, 50, 116, 74}, {{1, 2}, {2, 0}, {4, 2}, {5, 0}}},
+        {"enlarged", {10, 20, 34, 56}, {{2, 0}, {5, 0}}},
+        {"reduced", {300, 200, 310, 214}, {{2, 0}, {5, 0}}},
     };
     for (const Case& c : cases) {
         auto movie = Open(path, c.rect);
@@ -291,15 +295,16 @@ TEST_F(MovieWndTest, EveryPictureShowsWholeWhileOnlyWhatChangedIsSent) {
         for (int k = 1; k < static_cast<int>(pictures.size()); ++k) {
             RunUntil(start + static_cast<uint32_t>(std::ceil(k * tiny_movie::kFrameMs)));
             const std::vector<platform::Rect> areas = app.screen.TakeChangedAreas();
+            EXPECT_LE(areas.size(), 8u) << c.what << " picture " << k;
             int width = 0;
             const std::vector<uint32_t> picture = PictureInPalette(path, k, palette, &width);
-            ASSERT_EQ(width, 16);
+            ASSERT_EQ(width, kChangesWidth);
             const platform::Rect& r = c.rect;
             for (int y = r.top; y < r.bottom; ++y) {
                 for (int x = r.left; x < r.right; ++x) {
-                    const int sx = (x - r.left) * 16 / r.Width();
-                    const int sy = (y - r.top) * 12 / r.Height();
-                    ASSERT_EQ(Shown(x, y), picture[sy * 16 + sx])
+                    const int sx = (x - r.left) * kChangesWidth / r.Width();
+                    const int sy = (y - r.top) * kChangesHeight / r.Height();
+                    ASSERT_EQ(Shown(x, y), picture[sy * kChangesWidth + sx])
                         << c.what << " picture " << k << " at " << x << "," << y;
                     const bool sent = std::any_of(areas.begin(), areas.end(),
                                                   [&](const auto& a) { return a.Contains(x, y); });
