@@ -27,7 +27,7 @@ constexpr uintptr_t kCompleted = 1;  // the notice's code for a movie played to 
 constexpr int kMostBands = 8;
 constexpr int kUnchangedToCut = 2048;
 
-int Area(const platform::Rect& r) {
+int BandArea(const platform::Rect& r) {
     return r.Width() * r.Height();
 }
 
@@ -340,7 +340,8 @@ void CMovieWnd::Show(const platform::MovieFrame& frame) {
             continue;
         }
         const platform::Rect row{r.left + from, r.top + y, r.left + to, r.top + y + 1};
-        if (!band.IsEmpty() && Area(band.Union(row)) - Area(band) - Area(row) > kUnchangedToCut)
+        if (!band.IsEmpty() &&
+            BandArea(band.Union(row)) - BandArea(band) - BandArea(row) > kUnchangedToCut)
             cut();
         band = band.Union(row);
     }
