@@ -17,6 +17,12 @@ int MemoryFile() {
     return fd;
 }
 
+// Keeps the reads of every pixel from being optimised away.
+void Sink(unsigned value) {
+    static volatile unsigned sink;
+    sink = value;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -31,7 +37,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     while (decoder->Next(&frame) == platform::MovieDecoder::Step::kFrame) {
         if (frame.width < 1 || frame.width > 640 || frame.height < 1 || frame.height > 480)
             std::abort();
-        if (frame.indices.size() != static_cast<size_t>(frame.width) * frame.height) std::abort();
+        // Every row is read whole, as the movie window reads it.
+        unsigned sum = 0;
+        for (int y = 0; y < frame.height; ++y) {
+            for (int x = 0; x < frame.width; ++x) sum += frame.Row(y)[x];
+        }
+        Sink(sum);
         if (!std::isfinite(frame.timeMs)) std::abort();
         if (++pictures > 100000) break;  // a flood of tiny packets is no fault
     }

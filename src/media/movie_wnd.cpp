@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "image/scene_palette.h"
+#include "platform/differing_span.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
 #include "platform/trace.h"
@@ -19,6 +20,16 @@ bool appActive = true;
 std::vector<CMovieWnd*> movieWindows;
 
 constexpr uintptr_t kCompleted = 1;  // the notice's code for a movie played to its end
+
+// A picture's changed rows are sent in bands of neighbouring rows. A band is cut where rows stay
+// the same, or where its box would take in this many unchanged pixels more than the next row's
+// change; never into more bands than kMostBands, so that the screen keeps them apart.
+constexpr int kMostBands = 8;
+constexpr int kUnchangedToCut = 2048;
+
+int BandArea(const platform::Rect& r) {
+    return r.Width() * r.Height();
+}
 
 }  // namespace
 
@@ -239,33 +250,33 @@ void CMovieWnd::Finish(const char* how) {
     TraceMovie("end", std::string(how) + " " + std::to_string(m_framesReached));
 }
 
+// The scene colour each entry of the picture's palette shows as; true when any entry shows
+// otherwise than before.
+bool CMovieWnd::MapColours(const std::array<platform::Rgb, 256>& entries) {
+    if (m_colorsValid && entries == m_mappedPalette) return false;
+    platform::Rgb scene[256];
+    m_palette->GetEntries(scene);
+    bool recoloured = !m_colorsValid;
+    for (int i = 0; i < 256; ++i) {
+        const platform::Rgb& c = entries[i];
+        if (m_colorsValid && c == m_mappedPalette[i]) continue;
+        const int nearest = m_palette->GetNearestIndex(c.r, c.g, c.b);
+        const platform::Rgb& s = scene[nearest < 0 ? 0 : nearest];
+        const uint32_t shown = 0xFF000000u | (uint32_t{s.r} << 16) | (uint32_t{s.g} << 8) | s.b;
+        recoloured |= shown != m_colors[i];
+        m_colors[i] = shown;
+    }
+    m_mappedPalette = entries;
+    m_colorsValid = true;
+    return recoloured;
+}
+
 void CMovieWnd::Show(const platform::MovieFrame& frame) {
     if (m_layer == nullptr || m_palette == nullptr || frame.width <= 0 || frame.height <= 0) return;
-    // Rows whose indices are those already shown (in the same colours) are left alone.
-    const bool comparable = m_colorsValid && frame.palette == m_mappedPalette &&
-                            m_columnsFrameWidth == frame.width &&
-                            m_shownIndices.size() == frame.indices.size();
-    m_rowChanged.assign(static_cast<size_t>(frame.height), true);
-    if (comparable) {
-        for (int sy = 0; sy < frame.height; ++sy) {
-            const size_t at = static_cast<size_t>(sy) * frame.width;
-            m_rowChanged[sy] =
-                std::memcmp(&frame.indices[at], &m_shownIndices[at], frame.width) != 0;
-        }
-    }
-    m_shownIndices = frame.indices;
-    if (!m_colorsValid || frame.palette != m_mappedPalette) {
-        platform::Rgb scene[256];
-        m_palette->GetEntries(scene);
-        for (int i = 0; i < 256; ++i) {
-            const platform::Rgb& c = frame.palette[i];
-            const int nearest = m_palette->GetNearestIndex(c.r, c.g, c.b);
-            const platform::Rgb& s = scene[nearest < 0 ? 0 : nearest];
-            m_colors[i] = 0xFF000000u | (uint32_t{s.r} << 16) | (uint32_t{s.g} << 8) | s.b;
-        }
-        m_mappedPalette = frame.palette;
-        m_colorsValid = true;
-    }
+    // Where the indices equal those shown, in colours that show as before, nothing is painted.
+    const bool recoloured = MapColours(frame.palette);
+    const bool comparable = !recoloured && m_shown.pixels != nullptr &&
+                            m_shown.width == frame.width && m_shown.height == frame.height;
     // Nearest-neighbour scaling when the picture and the rectangle differ in size.
     const int width = m_layer->rect.Width();
     const int height = m_layer->rect.Height();
@@ -275,36 +286,68 @@ void CMovieWnd::Show(const platform::MovieFrame& frame) {
             m_sourceColumns[x] = static_cast<int>(static_cast<int64_t>(x) * frame.width / width);
         m_columnsFrameWidth = frame.width;
     }
-    // Only the rows that differ from the picture before are composed and sent again.
-    int firstChanged = height, lastChanged = -1;
+    const bool sameWidth = width == frame.width;
+    const platform::Rect& r = m_layer->rect;
+    platform::Rect band;
+    int bands = 0;
+    const auto send = [&] {
+        if (m_layer->visible && !band.IsEmpty()) m_services.screen.LayerAreaChanged(m_layer, band);
+        if (!band.IsEmpty()) ++bands;
+        band = platform::Rect{};
+    };
+    // Past the last band allowed, the band grows over whatever follows.
+    const auto cut = [&] {
+        if (bands + 2 <= kMostBands) send();
+    };
     for (int y = 0; y < height; ++y) {
         const int sy = static_cast<int>(static_cast<int64_t>(y) * frame.height / height);
-        if (!m_rowChanged[sy]) continue;
-        const uint8_t* source = &frame.indices[static_cast<size_t>(sy) * frame.width];
+        const uint8_t* source = frame.Row(sy);
+        // The layer's columns [from, to) that show the changed part of the picture's row.
+        int from = 0, to = width;
+        if (comparable) {
+            int first = 0, last = 0;
+            if (!platform::DifferingSpan(source, m_shown.Row(sy), frame.width, &first, &last)) {
+                cut();
+                continue;
+            }
+            if (sameWidth) {
+                from = first;
+                to = last + 1;
+            } else {
+                from = static_cast<int>(
+                    std::lower_bound(m_sourceColumns.begin(), m_sourceColumns.end(), first) -
+                    m_sourceColumns.begin());
+                to = static_cast<int>(
+                    std::upper_bound(m_sourceColumns.begin(), m_sourceColumns.end(), last) -
+                    m_sourceColumns.begin());
+            }
+        }
         uint32_t* out = &m_layer->pixels[static_cast<size_t>(y) * width];
         // Two forms of one loop: a picture of the layer's own width needs no column table.
         const auto paint = [&](auto column) {
             uint32_t differs = 0;
-            for (int x = 0; x < width; ++x) {
+            for (int x = from; x < to; ++x) {
                 const uint32_t c = m_colors[source[column(x)]];
                 differs |= out[x] ^ c;
                 out[x] = c;
             }
             return differs;
         };
-        const uint32_t differs = width == frame.width
-                                     ? paint([](int x) { return x; })
-                                     : paint([this](int x) { return m_sourceColumns[x]; });
-        if (differs != 0) {
-            firstChanged = std::min(firstChanged, y);
-            lastChanged = y;
+        const uint32_t differs = sameWidth ? paint([](int x) { return x; })
+                                           : paint([this](int x) { return m_sourceColumns[x]; });
+        if (differs == 0) {
+            cut();
+            continue;
         }
+        const platform::Rect row{r.left + from, r.top + y, r.left + to, r.top + y + 1};
+        if (!band.IsEmpty() &&
+            BandArea(band.Union(row)) - BandArea(band) - BandArea(row) > kUnchangedToCut)
+            cut();
+        band = band.Union(row);
     }
+    send();
+    m_shown = frame;
     m_layer->opaque = true;  // every colour above is solid
-    if (!m_layer->visible || lastChanged < firstChanged) return;
-    const platform::Rect& r = m_layer->rect;
-    m_services.screen.LayerAreaChanged(
-        m_layer, platform::Rect{r.left, r.top + firstChanged, r.right, r.top + lastChanged + 1});
 }
 
 intptr_t CMovieWnd::WindowProc(uint32_t msg, uintptr_t wParam, intptr_t lParam) {

@@ -69,6 +69,7 @@ class CMovieWnd : public platform::Window {
     void ReadAhead();
     void OnFrameDue();
     void Finish(const char* how);
+    bool MapColours(const std::array<platform::Rgb, 256>& entries);
     void Show(const platform::MovieFrame& frame);
     void TraceMovie(const char* what, const std::string& detail) const;
     double Now() const;
@@ -101,7 +102,5 @@ class CMovieWnd : public platform::Window {
     bool m_colorsValid = false;
     std::vector<int> m_sourceColumns;  // the picture's column shown in each column of the layer
     int m_columnsFrameWidth = 0;       // the picture width m_sourceColumns was made for
-    // The indices the layer shows, through m_colors; empty until a whole picture was painted.
-    std::vector<uint8_t> m_shownIndices;
-    std::vector<bool> m_rowChanged;  // per picture row, while one is shown
+    platform::MovieFrame m_shown;      // the picture the layer shows, through m_colors
 };

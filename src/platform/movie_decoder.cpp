@@ -1,7 +1,7 @@
 #include "platform/movie_decoder.h"
 
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
 
 #include "platform/movie_library.h"
 
@@ -98,8 +98,7 @@ std::unique_ptr<MovieDecoder> MovieDecoder::Open(const std::string& path, std::s
     state->codec->thread_count = 1;
     if (av.openCodec(state->codec, codec, nullptr) < 0) return fail("the decoder does not open");
     state->packet = av.packetAlloc();
-    state->picture = av.frameAlloc();
-    if (state->packet == nullptr || state->picture == nullptr) return fail("out of memory");
+    if (state->packet == nullptr) return fail("out of memory");
     state->timeBase = stream->time_base;
     if (state->timeBase.num <= 0 || state->timeBase.den <= 0) state->timeBase = AVRational{1, 15};
     state->startTicks = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;
@@ -122,6 +121,10 @@ void MovieDecoder::PreloadLibrary() {
 // True when the decoder had something to say: a picture, the end or a fault.
 bool MovieDecoder::Receive(MovieFrame* frame, Step* step) {
     State& s = *state_;
+    *step = Step::kBroken;
+    // The picture before went to a frame that keeps it: each picture is received afresh.
+    if (s.picture == nullptr) s.picture = s.av.frameAlloc();
+    if (s.picture == nullptr) return true;
     const int received = s.av.receiveFrame(s.codec, s.picture);
     if (received == AVERROR(EAGAIN) && !flushed_) return false;
     if (received == AVERROR_EOF || received == AVERROR(EAGAIN)) {
@@ -129,22 +132,19 @@ bool MovieDecoder::Receive(MovieFrame* frame, Step* step) {
         *step = s.decoded < headerFrames_ ? Step::kBroken : Step::kEnd;
         return true;
     }
-    *step = Step::kBroken;
     if (received < 0) return true;
     const AVFrame& p = *s.picture;
     const bool usable = p.format == AV_PIX_FMT_PAL8 && p.width > 0 && p.height > 0 &&
-                        p.width <= kMaxWidth && p.height <= kMaxHeight && p.data[1] != nullptr;
+                        p.width <= kMaxWidth && p.height <= kMaxHeight && p.data[0] != nullptr &&
+                        p.data[1] != nullptr && std::abs(p.linesize[0]) >= p.width;
     if (!usable) {
         s.av.frameUnref(s.picture);
         return true;
     }
     frame->width = p.width;
     frame->height = p.height;
-    frame->indices.resize(static_cast<size_t>(p.width) * p.height);
-    for (int y = 0; y < p.height; ++y) {
-        std::memcpy(&frame->indices[static_cast<size_t>(y) * p.width],
-                    p.data[0] + static_cast<ptrdiff_t>(y) * p.linesize[0], p.width);
-    }
+    frame->pixels = p.data[0];
+    frame->stride = p.linesize[0];
     const auto* colors = reinterpret_cast<const uint32_t*>(p.data[1]);
     for (int i = 0; i < 256; ++i) {
         frame->palette[i] =
@@ -155,7 +155,12 @@ bool MovieDecoder::Receive(MovieFrame* frame, Step* step) {
     frame->timeMs = ticks != AV_NOPTS_VALUE ? Milliseconds(ticks - s.startTicks, s.timeBase)
                                             : static_cast<double>(s.decoded) * frameMs_;
     ++s.decoded;
-    s.av.frameUnref(s.picture);
+    // The frame now holds the decoder's picture; the decoder never writes into a picture that is
+    // still held, so its indices are read in place.
+    const MovieLibrary& av = s.av;
+    frame->holder =
+        std::shared_ptr<const void>(s.picture, [&av](AVFrame* held) { av.frameFree(&held); });
+    s.picture = nullptr;
     *step = Step::kFrame;
     return true;
 }

@@ -1,22 +1,29 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/screen.h"
 
 namespace platform {
 
-// One decoded picture of a 256-colour movie.
+// One decoded picture of a 256-colour movie. Its indices are read where the decoder put them:
+// a copy of the frame shares them, and they stay unchanged while any copy holds them.
 struct MovieFrame {
     int width = 0;
     int height = 0;
-    std::vector<uint8_t> indices;  // width x height palette indices, top row first
     std::array<Rgb, 256> palette;  // the colours this picture is shown in
     double timeMs = 0;             // when it is due, from the start of the movie
+
+    // Row y's width palette indices, rows top first.
+    const uint8_t* Row(int y) const { return pixels + static_cast<ptrdiff_t>(y) * stride; }
+
+    const uint8_t* pixels = nullptr;     // the top row
+    ptrdiff_t stride = 0;                // bytes from one row to the next (below 0 when bottom up)
+    std::shared_ptr<const void> holder;  // the decoder's picture that pixels lie in
 };
 
 // Reads the video of an AVI file frame by frame, on the caller's thread (no decoder threads:

@@ -8,6 +8,8 @@
 #include <iterator>
 #include <utility>
 
+#include "platform/differing_span.h"
+
 namespace platform {
 
 namespace {
@@ -46,26 +48,6 @@ void CopyOpaque(const uint32_t* from, uint32_t* to, int count) {
     for (; x < count; ++x) to[x] = from[x] & 0xFFFFFF;
 }
 
-uint64_t Load8(const uint8_t* p) {
-    uint64_t word;
-    std::memcpy(&word, p, sizeof word);
-    return word;
-}
-
-// The first and last place where two byte rows differ, eight bytes at a time; false when equal.
-bool DifferingSpan(const uint8_t* a, const uint8_t* b, int count, int* first, int* last) {
-    int from = 0;
-    while (from + 8 <= count && Load8(a + from) == Load8(b + from)) from += 8;
-    while (from < count && a[from] == b[from]) ++from;
-    if (from == count) return false;
-    int to = count;
-    while (to - 8 > from && Load8(a + to - 8) == Load8(b + to - 8)) to -= 8;
-    while (a[to - 1] == b[to - 1]) --to;
-    *first = from;
-    *last = to - 1;
-    return true;
-}
-
 }  // namespace
 
 Screen::Screen()
@@ -101,7 +83,9 @@ void Screen::PresentIndexed(const uint8_t* pixels, int stride, int width, int he
     r = r.Intersection(Rect{0, 0, width, height}).Intersection(kScreenRect);
     if (r.IsEmpty() || pixels == nullptr) return;
     // A sprite's area is mostly what it was: only the pixels whose index changed are converted,
-    // straight into both pictures, and only their bounding box counts as changed.
+    // straight into both pictures, and only their bounding box counts as changed. Under a solid
+    // layer (a playing movie) nothing is seen: the view alone is kept.
+    const bool hidden = TopCover(r) != layers_.cend();
     Rect changed;
     for (int y = r.top; y < r.bottom; ++y) {
         const uint8_t* src = pixels + static_cast<size_t>(height - 1 - y) * stride;
@@ -115,16 +99,17 @@ void Screen::PresentIndexed(const uint8_t* pixels, int stride, int width, int he
             rowTrusted_[y] = true;
         }
         uint32_t* composed = &composed_[static_cast<size_t>(y) * kWidth];
-        if (rowTrusted_[y]) {
-            for (int x = first; x <= last; ++x) composed[x] = packed_[src[x]];
-        } else {
+        if (!rowTrusted_[y]) {
             uint32_t* view = &view_[static_cast<size_t>(y) * kWidth];
-            for (int x = first; x <= last; ++x) view[x] = composed[x] = packed_[src[x]];
+            for (int x = first; x <= last; ++x) view[x] = packed_[src[x]];
+        }
+        if (!hidden) {
+            for (int x = first; x <= last; ++x) composed[x] = packed_[src[x]];
         }
         std::memcpy(indices + first, src + first, static_cast<size_t>(last - first + 1));
         changed = changed.Union(Rect{first, y, last + 1, y + 1});
     }
-    if (changed.IsEmpty()) return;
+    if (changed.IsEmpty() || hidden) return;
     // Where a layer lies the composed picture had it blended in: made again from the view there.
     const bool underALayer = std::any_of(layers_.begin(), layers_.end(), [&](const auto& layer) {
         return layer->visible && !layer->rect.Intersection(changed).IsEmpty();
@@ -199,14 +184,8 @@ void Screen::MarkChanged(Rect r) {
 void Screen::Recompose(Rect r) {
     r = r.Intersection(kScreenRect);
     if (r.IsEmpty()) return;
-    // Below the highest opaque layer that covers all of r nothing shows (a playing movie).
-    auto first = layers_.cend();
-    while (first != layers_.cbegin()) {
-        const Layer& layer = **std::prev(first);
-        if (layer.visible && layer.opaque && layer.rect.Intersection(r) == r) break;
-        --first;
-    }
-    if (first == layers_.cbegin()) {
+    const auto cover = TopCover(r);
+    if (cover == layers_.cend()) {
         for (int y = r.top; y < r.bottom; ++y) {
             const size_t row = static_cast<size_t>(y) * kWidth;
             if (rowTrusted_[y]) {
@@ -216,13 +195,21 @@ void Screen::Recompose(Rect r) {
                 std::copy(&view_[row + r.left], &view_[row + r.right], &composed_[row + r.left]);
             }
         }
-    } else {
-        --first;
     }
+    const auto first = cover == layers_.cend() ? layers_.cbegin() : cover;
     ComposeLayers(r, first);
 }
 
-void Screen::ComposeLayers(Rect r, std::list<std::unique_ptr<Layer>>::const_iterator first) {
+Screen::LayerList::const_iterator Screen::TopCover(Rect r) const {
+    for (auto it = layers_.crbegin(); it != layers_.crend(); ++it) {
+        const Layer& layer = **it;
+        if (layer.visible && layer.opaque && layer.rect.Intersection(r) == r)
+            return std::prev(it.base());
+    }
+    return layers_.cend();
+}
+
+void Screen::ComposeLayers(Rect r, LayerList::const_iterator first) {
     for (auto it = first; it != layers_.cend(); ++it) {
         const Layer& layer = **it;
         if (!layer.visible) continue;

@@ -61,10 +61,15 @@ class Screen {
     bool SavePng(const std::string& path) const;
 
   private:
+    using LayerList = std::list<std::unique_ptr<Layer>>;
+
     // Copies the view to the composed picture over r, then the layers on top.
     void Recompose(Rect r);
     // Only the layers from first on: the composed picture holds what lies below them over r.
-    void ComposeLayers(Rect r, std::list<std::unique_ptr<Layer>>::const_iterator first);
+    void ComposeLayers(Rect r, LayerList::const_iterator first);
+    // The highest visible opaque layer that covers all of r, below which nothing shows; end()
+    // when there is none.
+    LayerList::const_iterator TopCover(Rect r) const;
     void ComposeLayers(Rect r) { ComposeLayers(r, layers_.begin()); }
     void MarkChanged(Rect r);
 
@@ -79,8 +84,8 @@ class Screen {
     std::vector<uint32_t> view_;
     std::vector<uint8_t> indices_;
     std::vector<bool> rowTrusted_;
-    std::vector<uint32_t> composed_;            // the view with the layers on top
-    std::list<std::unique_ptr<Layer>> layers_;  // bottom first
+    std::vector<uint32_t> composed_;  // the view with the layers on top
+    LayerList layers_;                // bottom first
     std::vector<Rect> changed_;
     std::function<void()> presented_;
 };

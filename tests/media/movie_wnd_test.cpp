@@ -243,6 +243,87 @@ TEST_F(MovieWndTest, APictureOfAnotherSizeIsScaledToTheRectangle) {
     }
 }
 
+// Pictures of 16 x 24 that change a few pixels, or colours only, or nothing, or every other row.
+constexpr int kChangesWidth = 16;
+constexpr int kChangesHeight = 24;
+
+std::vector<tiny_movie::Picture> SmallChanges() {
+    tiny_movie::Picture first;
+    first.indices.resize(kChangesWidth * kChangesHeight);
+    for (size_t i = 0; i < first.indices.size(); ++i)
+        first.indices[i] = static_cast<uint8_t>(1 + i % 7);
+    for (int i = 0; i < 256; ++i) first.colours[i] = tiny_movie::Colour(i);
+    std::vector<tiny_movie::Picture> pictures{first};
+    const auto next = [&pictures] {
+        pictures.push_back(pictures.back());
+        return &pictures.back();
+    };
+    tiny_movie::Picture* p = next();  // 1: two pixels, rows apart
+    p->indices[2 * kChangesWidth + 3] = 200;
+    p->indices[9 * kChangesWidth + 14] = 201;
+    next()->colours[250] = 0x123456;              // 2: a colour no pixel uses
+    next()->colours[3] = tiny_movie::Colour(50);  // 3: a colour in use
+    p = next();                                   // 4: the first and the last pixel
+    p->indices.front() = 9;
+    p->indices.back() = 10;
+    next();      // 5: the same again
+    p = next();  // 6: one pixel in every other row, more separate changes than areas are sent
+    for (int y = 0; y < kChangesHeight; y += 2) p->indices[y * kChangesWidth + y % 16] = 77;
+    return pictures;
+}
+
+TEST_F(MovieWndTest, EveryPictureShowsWholeWhileOnlyWhatChangedIsSent) {
+    const std::vector<tiny_movie::Picture> pictures = SmallChanges();
+    const std::string path = app.folder + "/changes.avi";
+    ASSERT_TRUE(tiny_movie::WritePictures(path, kChangesWidth, kChangesHeight, pictures));
+    struct Case {
+        const char* what;
+        platform::Rect rect;
+        std::vector<std::pair<int, int>> sent;  // pictures and the pixels they send, where known
+    };
+    const Case cases[] = {
+        {"own size", {100, 50, 116, 74}, {{1, 2}, {2, 0}, {4, 2}, {5, 0}}},
+        {"enlarged", {10, 20, 34, 56}, {{2, 0}, {5, 0}}},
+        {"reduced", {300, 200, 310, 214}, {{2, 0}, {5, 0}}},
+    };
+    for (const Case& c : cases) {
+        auto movie = Open(path, c.rect);
+        const uint32_t start = app.clock.now;
+        ASSERT_EQ(movie->Play(0), 1);
+        std::vector<uint32_t> before(app.screen.Frame(), app.screen.Frame() + 640 * 480);
+        app.screen.TakeChangedAreas();
+        for (int k = 1; k < static_cast<int>(pictures.size()); ++k) {
+            RunUntil(start + static_cast<uint32_t>(std::ceil(k * tiny_movie::kFrameMs)));
+            const std::vector<platform::Rect> areas = app.screen.TakeChangedAreas();
+            EXPECT_LE(areas.size(), 8u) << c.what << " picture " << k;
+            int width = 0;
+            const std::vector<uint32_t> picture = PictureInPalette(path, k, palette, &width);
+            ASSERT_EQ(width, kChangesWidth);
+            const platform::Rect& r = c.rect;
+            for (int y = r.top; y < r.bottom; ++y) {
+                for (int x = r.left; x < r.right; ++x) {
+                    const int sx = (x - r.left) * kChangesWidth / r.Width();
+                    const int sy = (y - r.top) * kChangesHeight / r.Height();
+                    ASSERT_EQ(Shown(x, y), picture[sy * kChangesWidth + sx])
+                        << c.what << " picture " << k << " at " << x << "," << y;
+                    const bool sent = std::any_of(areas.begin(), areas.end(),
+                                                  [&](const auto& a) { return a.Contains(x, y); });
+                    EXPECT_TRUE(sent || app.screen.Frame()[y * 640 + x] == before[y * 640 + x])
+                        << c.what << " picture " << k << " changed unsent at " << x << "," << y;
+                }
+            }
+            for (const auto& [picture, pixels] : c.sent) {
+                if (picture != k) continue;
+                int total = 0;
+                for (const platform::Rect& a : areas) total += a.Width() * a.Height();
+                EXPECT_EQ(total, pixels) << c.what << " picture " << k;
+            }
+            before.assign(app.screen.Frame(), app.screen.Frame() + 640 * 480);
+        }
+        movie->DestroyWindow();
+    }
+}
+
 TEST_F(MovieWndTest, APlayAskedForWhileInactiveStartsOnActivation) {
     auto movie = Open(Movie("m.avi", 6));
     CMovieWnd::OnActivateApp(false);

@@ -110,3 +110,32 @@ TEST(ScreenChangedAreas, UnderALayerAreBlendedOnce) {
 }
 
 }  // namespace
+
+// Under a solid layer (a playing movie) a change of the view is kept but neither composed nor
+// sent; it shows once the layer is hidden, and a change reaching past the layer is sent.
+TEST(ScreenChangedAreas, UnderASolidLayerAreNoneUntilItIsHidden) {
+    Screen screen = RedScreen();
+    RedPicture picture;
+    picture.PresentTo(screen, Rect{0, 0, Screen::kWidth, Screen::kHeight});
+    platform::Layer* layer = screen.CreateLayer(Rect{0, 0, 100, 100});
+    std::fill(layer->pixels.begin(), layer->pixels.end(), 0xFF0000FFu);
+    layer->opaque = true;
+    screen.LayerChanged(layer, layer->rect);
+    screen.TakeChangedAreas();
+
+    picture.pixels[(Screen::kHeight - 1 - 10) * Screen::kWidth + 10] = 0;
+    picture.PresentTo(screen, Rect{0, 0, 50, 50});
+    EXPECT_TRUE(screen.TakeChangedAreas().empty());
+    EXPECT_EQ(screen.Frame()[10 * Screen::kWidth + 10], 0x0000FFu);
+
+    picture.pixels[(Screen::kHeight - 1 - 10) * Screen::kWidth + 110] = 0;
+    picture.PresentTo(screen, Rect{0, 0, 200, 50});
+    EXPECT_EQ(screen.TakeChangedAreas(), (std::vector<Rect>{{110, 10, 111, 11}}));
+    EXPECT_EQ(screen.Frame()[10 * Screen::kWidth + 10], 0x0000FFu) << "the layer still on top";
+    EXPECT_EQ(screen.Frame()[10 * Screen::kWidth + 110], 0u);
+
+    layer->visible = false;
+    screen.LayerChanged(layer, layer->rect);
+    EXPECT_EQ(screen.Frame()[10 * Screen::kWidth + 10], 0u);
+    EXPECT_EQ(screen.Frame()[10 * Screen::kWidth + 11], 0xFF0000u);
+}

@@ -36,8 +36,10 @@ std::vector<uint32_t> PictureInPalette(const std::string& path, int index,
         shown[i] = NearestColour(palette, (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b);
     }
     std::vector<uint32_t> pixels;
-    pixels.reserve(frame.indices.size());
-    for (uint8_t i : frame.indices) pixels.push_back(shown[i]);
+    pixels.reserve(static_cast<size_t>(frame.width) * frame.height);
+    for (int y = 0; y < frame.height; ++y) {
+        for (int x = 0; x < frame.width; ++x) pixels.push_back(shown[frame.Row(y)[x]]);
+    }
     *width = frame.width;
     return pixels;
 }

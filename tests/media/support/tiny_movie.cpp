@@ -14,8 +14,17 @@ uint32_t Colour(int index) {
 
 namespace {
 
-bool WritePictures(const std::string& path, int count, int width, int height,
-                   const std::array<uint32_t, 256>& colours, bool noise) {
+bool Save(const std::string& path, datagen::movies::AviWriter& writer) {
+    std::vector<uint8_t> file;
+    if (!writer.Finish(&file)) return false;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(file.data()),
+              static_cast<std::streamsize>(file.size()));
+    return static_cast<bool>(out);
+}
+
+bool WriteFilled(const std::string& path, int count, int width, int height,
+                 const std::array<uint32_t, 256>& colours, bool noise) {
     std::string error;
     auto writer = datagen::movies::AviWriter::Open(width, height, 15, &error);
     if (writer == nullptr) return false;
@@ -28,12 +37,7 @@ bool WritePictures(const std::string& path, int count, int width, int height,
         }
         if (!writer->WriteFrame({pixels.data(), width, colours.data()})) return false;
     }
-    std::vector<uint8_t> file;
-    if (!writer->Finish(&file)) return false;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(file.data()),
-              static_cast<std::streamsize>(file.size()));
-    return static_cast<bool>(out);
+    return Save(path, *writer);
 }
 
 std::array<uint32_t, 256> Colours() {
@@ -46,12 +50,24 @@ std::array<uint32_t, 256> Colours() {
 
 bool Write(const std::string& path, int count, int width, int height,
            const std::array<uint32_t, 256>* palette) {
-    return WritePictures(path, count, width, height, palette != nullptr ? *palette : Colours(),
-                         false);
+    return WriteFilled(path, count, width, height, palette != nullptr ? *palette : Colours(),
+                       false);
 }
 
 bool WriteNoise(const std::string& path, int count, int width, int height) {
-    return WritePictures(path, count, width, height, Colours(), true);
+    return WriteFilled(path, count, width, height, Colours(), true);
+}
+
+bool WritePictures(const std::string& path, int width, int height,
+                   const std::vector<Picture>& pictures) {
+    std::string error;
+    auto writer = datagen::movies::AviWriter::Open(width, height, 15, &error);
+    if (writer == nullptr) return false;
+    for (const Picture& picture : pictures) {
+        if (!writer->WriteFrame({picture.indices.data(), width, picture.colours.data()}))
+            return false;
+    }
+    return Save(path, *writer);
 }
 
 }  // namespace tiny_movie
