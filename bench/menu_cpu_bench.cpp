@@ -43,8 +43,9 @@ Usage ThreadUsage(pid_t pid, pid_t task) {
     long long nanoseconds = 0;
     if (std::ifstream(folder + "/schedstat") >> nanoseconds) usage.seconds = nanoseconds * 1e-9;
     std::ifstream status(folder + "/status");
+    const std::string sleeps = "voluntary_ctxt_switches:";
     for (std::string line; std::getline(status, line);) {
-        if (line.rfind("voluntary_ctxt_switches:", 0) == 0) usage.sleeps = std::atoll(&line[24]);
+        if (line.rfind(sleeps, 0) == 0) usage.sleeps = std::atoll(line.c_str() + sleeps.size());
     }
     return usage;
 }
